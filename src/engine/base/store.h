@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace ff {
+
+/// The key-value store of saved settings: a flat map of text keys to integers, floats and texts, kept in one
+/// small file with a version and a checksum.
+///
+/// Writes take effect in memory at once and reach the disk at the next Save(). A save writes a temporary file,
+/// syncs it and renames it over the old one, keeping the last good file as a backup; a save with nothing new
+/// writes nothing. A damaged file is set aside (never overwritten) and the backup is loaded with a warning.
+/// A save that fails logs an error, keeps the values in memory and is tried again at the next save.
+/// A value of the wrong type, or one that is not finite, reads as the default.
+class Store {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    /// A store that lives in memory only (tests, tools that must not touch the player's records).
+    Store() = default;
+    /// A store kept in `file`; loads it, or its backup, at once.
+    explicit Store(std::filesystem::path file);
+
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0) const;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    /// Writes pending changes. Returns false (and logs an error) when the file could not be written.
+    bool Save();
+    bool HasPendingWrites() const { return dirty; }
+
+    const std::map<std::string, Value>& Values() const { return values; }
+
+private:
+    std::map<std::string, Value> values;
+    std::filesystem::path file;
+    bool dirty = false;
+};
+
+} // namespace ff

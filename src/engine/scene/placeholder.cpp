@@ -1,0 +1,1 @@
+// The engine layer starts here.

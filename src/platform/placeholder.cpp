@@ -1,0 +1,1 @@
+// Platform starts here.
