@@ -1,1 +1,0 @@
-// The engine layer starts here.
