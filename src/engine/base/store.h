@@ -10,18 +10,19 @@ namespace ff {
 /// The key-value store of saved settings: a flat map of text keys to integers, floats and texts, kept in one
 /// small file with a version and a checksum.
 ///
-/// Writes take effect in memory at once and reach the disk at the next Save(). A save writes a temporary file,
-/// syncs it and renames it over the old one, keeping the last good file as a backup; a save with nothing new
-/// writes nothing. A damaged file is set aside (never overwritten) and the backup is loaded with a warning.
-/// A save that fails logs an error, keeps the values in memory and is tried again at the next save.
-/// A value of the wrong type, or one that is not finite, reads as the default.
+/// Writes take effect in memory at once and reach the disk at the next Save(). A save writes a temporary
+/// file, syncs it and renames it over the old one, keeping the last good file as a backup; a save with
+/// nothing new writes nothing. A damaged file is set aside (never overwritten) and the backup is loaded with
+/// a warning. A save that fails logs an error, keeps the values in memory and is tried again at the next
+/// save. A value of the wrong type, or one that is not finite, reads as the default.
 class Store {
 public:
     using Value = std::variant<int, float, std::string>;
 
     /// A store that lives in memory only (tests, tools that must not touch the player's records).
     Store() = default;
-    /// A store kept in `file`; loads it, or its backup, at once.
+    /// A store kept in `file`; loads it, or its backup, at once. Beside it live `file.bak` (the previous good
+    /// file), `file.tmp` while a save is under way, and `file.damaged-N` for each damaged file set aside.
     explicit Store(std::filesystem::path file);
 
     int GetInt(const std::string& key, int fallback = 0) const;
@@ -41,6 +42,10 @@ public:
     const std::map<std::string, Value>& Values() const { return values; }
 
 private:
+    void Set(const std::string& key, Value value);
+    void Load();
+    bool WriteFile() const;
+
     std::map<std::string, Value> values;
     std::filesystem::path file;
     bool dirty = false;
