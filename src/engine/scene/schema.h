@@ -159,3 +159,5 @@ public:
 };
 
 } // namespace ff
+
+#include "engine/scene/load_context.h" // the field codecs

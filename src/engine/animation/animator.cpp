@@ -1,0 +1,271 @@
+#include "engine/animation/animator.h"
+
+#include "engine/animation/animation_system.h"
+#include "engine/base/data_error.h"
+#include "engine/base/log.h"
+#include "engine/scene/loader.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace ff {
+
+namespace {
+
+float Smooth(float t) { return t * t * (3 - 2 * t); }
+
+glm::vec4 ReadValue(const YAML::Node& node) {
+    if (node.IsScalar()) {
+        if (node.Scalar() == "true") return {1, 0, 0, 0};
+        if (node.Scalar() == "false") return {0, 0, 0, 0};
+        return {node.as<float>(), 0, 0, 0};
+    }
+    glm::vec4 v{0, 0, 0, 1};
+    for (size_t i = 0; i < node.size() && i < 4; ++i) v[static_cast<int>(i)] = node[i].as<float>();
+    return v;
+}
+
+Track::Property ReadProperty(const std::string& name, const std::string& file, const YAML::Node& at) {
+    static const std::map<std::string, Track::Property> names{{"position", Track::Property::Position},
+                                                              {"rotation", Track::Property::Rotation},
+                                                              {"scale", Track::Property::Scale},
+                                                              {"active", Track::Property::Active},
+                                                              {"colour", Track::Property::Colour}};
+    auto it = names.find(name);
+    if (it == names.end()) throw DataError(fmt::format("{}:{}: unknown property '{}'", file, at.Mark().line + 1, name));
+    return it->second;
+}
+
+AnimatorController::Condition ReadCondition(const std::string& text, const AnimatorController& controller,
+                                            const std::string& where) {
+    AnimatorController::Condition condition;
+    std::istringstream in(text);
+    std::string name, op;
+    in >> name >> op;
+    if (!name.empty() && name[0] == '!') {
+        condition.test = AnimatorController::Condition::Test::False;
+        name = name.substr(1);
+    }
+    if (op == "<" || op == ">") {
+        in >> condition.threshold;
+        condition.test = op == "<" ? AnimatorController::Condition::Test::Less : AnimatorController::Condition::Test::Greater;
+    }
+    condition.parameter = name;
+    if (!controller.parameters.count(name)) throw DataError(fmt::format("{}: unknown parameter '{}'", where, name));
+    return condition;
+}
+
+} // namespace
+
+glm::vec4 Track::Sample(float time) const {
+    if (keys.empty()) return {};
+    if (time <= keys.front().time) return keys.front().value;
+    for (size_t i = 1; i < keys.size(); ++i)
+        if (time < keys[i].time) {
+            const Key& a = keys[i - 1];
+            if (a.step) return a.value;
+            float t = Smooth((time - a.time) / std::max(keys[i].time - a.time, 1e-6f));
+            return a.value + (keys[i].value - a.value) * t;
+        }
+    return keys.back().value;
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::Load(World& world, const std::string& path) {
+    static std::map<std::string, std::weak_ptr<const AnimatorController>> cache;
+    if (auto cached = cache[path].lock()) return cached;
+    const YAML::Node& root = loader::LoadYaml(world, path);
+    auto where = [&](const YAML::Node& n) { return fmt::format("{}:{}", path, n.Mark().line + 1); };
+    auto controller = std::make_shared<AnimatorController>();
+    static const std::map<std::string, ParameterType> types{
+        {"bool", ParameterType::Bool}, {"int", ParameterType::Int}, {"float", ParameterType::Float}, {"trigger", ParameterType::Trigger}};
+    for (auto p : root["parameters"]) {
+        auto type = types.find(p.second.as<std::string>());
+        if (type == types.end()) throw DataError(fmt::format("{}: unknown parameter type", where(p.second)));
+        controller->parameters[p.first.as<std::string>()] = type->second;
+    }
+    for (auto c : root["clips"]) {
+        Clip clip;
+        clip.name = c.first.as<std::string>();
+        clip.length = c.second["length"].as<float>(1);
+        clip.loop = c.second["loop"].as<bool>(true);
+        for (auto target : c.second["tracks"])
+            for (auto property : target.second) {
+                Track track;
+                track.target = target.first.as<std::string>() == "self" ? "" : target.first.as<std::string>();
+                track.property = ReadProperty(property.first.as<std::string>(), path, property.first);
+                for (auto key : property.second) {
+                    if (!key.IsSequence() || key.size() < 2) throw DataError(fmt::format("{}: a key is [time, value]", where(key)));
+                    track.keys.push_back({key[0].as<float>(), ReadValue(key[1]),
+                                          track.property == Track::Property::Active ||
+                                              (key.size() > 2 && key[2].as<std::string>() == "step")});
+                }
+                clip.tracks.push_back(std::move(track));
+            }
+        for (auto event : c.second["events"]) clip.events.emplace_back(event[0].as<float>(), event[1].as<std::string>());
+        controller->clips[clip.name] = std::move(clip);
+    }
+    for (auto s : root["states"]) {
+        auto clip = s.second.as<std::string>();
+        if (!controller->clips.count(clip)) throw DataError(fmt::format("{}: unknown clip '{}'", where(s.second), clip));
+        controller->stateClips[s.first.as<std::string>()] = clip;
+    }
+    controller->entry = root["entry"].as<std::string>();
+    if (!controller->stateClips.count(controller->entry))
+        throw DataError(fmt::format("{}: unknown entry state '{}'", where(root["entry"]), controller->entry));
+    for (auto t : root["transitions"]) {
+        Transition transition;
+        transition.from = t["from"].as<std::string>("any");
+        transition.to = t["to"].as<std::string>();
+        if (!controller->stateClips.count(transition.to)) throw DataError(fmt::format("{}: unknown state '{}'", where(t), transition.to));
+        if (transition.from != "any" && !controller->stateClips.count(transition.from))
+            throw DataError(fmt::format("{}: unknown state '{}'", where(t), transition.from));
+        for (auto condition : t["when"])
+            transition.conditions.push_back(ReadCondition(condition.as<std::string>(), *controller, where(condition)));
+        transition.exitTime = t["exitTime"].as<float>(-1);
+        transition.blend = t["blend"].as<float>(0.08f);
+        controller->transitions.push_back(std::move(transition));
+    }
+    cache[path] = controller;
+    return controller;
+}
+
+void Animator::Awake() {
+    try {
+        controller = AnimatorController::Load(GetWorld(), controllerPath);
+    } catch (const DataError& error) {
+        log::Error("{}", error.what());
+    }
+}
+
+void Animator::OnEnable() {
+    if (auto* system = GetWorld().FindSystem<AnimationSystem>()) system->Register(*this);
+    if (!controller) return;
+    // Reactivation returns to the entry state.
+    state = controller->entry;
+    stateTime = 0;
+    previous.clear();
+    blendLeft = 0;
+    Apply(controller->clips.at(controller->stateClips.at(state)), 0, 1);
+}
+
+void Animator::SetBool(const std::string& name, bool value) { values[name] = value ? 1.0f : 0.0f; }
+void Animator::SetInt(const std::string& name, int value) { values[name] = static_cast<float>(value); }
+void Animator::SetFloat(const std::string& name, float value) { values[name] = value; }
+void Animator::SetTrigger(const std::string& name) { values[name] = 1; }
+void Animator::ResetTrigger(const std::string& name) { values[name] = 0; }
+bool Animator::GetBool(const std::string& name) const {
+    auto it = values.find(name);
+    return it != values.end() && it->second != 0;
+}
+float Animator::GetFloat(const std::string& name) const {
+    auto it = values.find(name);
+    return it == values.end() ? 0 : it->second;
+}
+
+bool Animator::Holds(const AnimatorController::Condition& condition) const {
+    float value = GetFloat(condition.parameter);
+    switch (condition.test) {
+    case AnimatorController::Condition::Test::True: return value != 0;
+    case AnimatorController::Condition::Test::False: return value == 0;
+    case AnimatorController::Condition::Test::Greater: return value > condition.threshold;
+    case AnimatorController::Condition::Test::Less: return value < condition.threshold;
+    }
+    return false;
+}
+
+Object* Animator::Target(const std::string& path) {
+    auto it = rests.find(path);
+    if (it == rests.end()) {
+        Object* object = path.empty() ? &GetObject() : GetObject().Find(path);
+        if (!object) return nullptr;
+        it = rests.emplace(path, Rest{object, object->LocalPosition(), object->LocalRotation(), object->LocalScale()}).first;
+    }
+    return it->second.object;
+}
+
+void Animator::Enter(const std::string& next, float blend) {
+    previous = state;
+    previousTime = stateTime;
+    state = next;
+    stateTime = 0;
+    blendLeft = blendTotal = blend;
+}
+
+void Animator::Advance(float dt) {
+    if (!controller || speed <= 0) return;
+    dt *= speed;
+    const Clip& clip = controller->clips.at(controller->stateClips.at(state));
+    float before = stateTime;
+    stateTime += dt;
+    FireEvents(clip, before, stateTime);
+    for (auto& transition : controller->transitions) {
+        if (transition.to == state || (transition.from != "any" && transition.from != state)) continue;
+        if (transition.exitTime >= 0 && stateTime < transition.exitTime * clip.length) continue;
+        if (!std::all_of(transition.conditions.begin(), transition.conditions.end(), [&](auto& c) { return Holds(c); }))
+            continue;
+        for (auto& c : transition.conditions)
+            if (controller->parameters.at(c.parameter) == AnimatorController::ParameterType::Trigger) values[c.parameter] = 0;
+        Enter(transition.to, transition.blend);
+        break;
+    }
+    blendLeft = std::max(0.0f, blendLeft - dt);
+    for (auto& [path, rest] : rests) {
+        rest.object->SetLocalPosition(rest.position);
+        rest.object->SetLocalRotation(rest.rotation);
+        rest.object->SetLocalScale(rest.scale);
+    }
+    if (blendLeft > 0 && !previous.empty()) {
+        previousTime += dt;
+        Apply(controller->clips.at(controller->stateClips.at(previous)), previousTime, 1);
+    }
+    Apply(controller->clips.at(controller->stateClips.at(state)), stateTime, blendLeft > 0 ? 1 - blendLeft / blendTotal : 1);
+}
+
+void Animator::Apply(const Clip& clip, float time, float weight) {
+    float t = clip.loop ? std::fmod(time, clip.length) : std::min(time, clip.length);
+    for (auto& track : clip.tracks) {
+        Object* object = Target(track.target);
+        if (!object) continue;
+        const Rest& rest = rests.at(track.target);
+        glm::vec4 v = track.Sample(t);
+        switch (track.property) {
+        case Track::Property::Position:
+            object->SetLocalPosition(Lerp(object->LocalPosition(), rest.position + Vec2(v.x, v.y), weight));
+            break;
+        case Track::Property::Rotation:
+            object->SetLocalRotation(Lerp(object->LocalRotation(), rest.rotation + v.x, weight));
+            break;
+        case Track::Property::Scale:
+            object->SetLocalScale(Lerp(object->LocalScale(), rest.scale * Vec2(v.x, v.y), weight));
+            break;
+        case Track::Property::Active:
+            if (weight >= 0.5f) object->SetActive(v.x >= 0.5f);
+            break;
+        case Track::Property::Colour: break; // sprites read it through their own colour key in later clips
+        }
+    }
+}
+
+void Animator::FireEvents(const Clip& clip, float from, float to) {
+    if (clip.events.empty() || to <= from) return;
+    float passFrom = clip.loop ? std::fmod(from, clip.length) : from;
+    float span = to - from;
+    for (auto& [time, operation] : clip.events) {
+        // An event fires once per pass, also when a frame steps over it.
+        bool crossed = clip.loop ? (time >= passFrom && time < passFrom + span) ||
+                                       (passFrom + span >= clip.length && time < passFrom + span - clip.length)
+                                 : (time >= from && time < to) || (from == 0 && time == 0);
+        if (!crossed) continue;
+        bool handled = false;
+        for (auto& component : GetObject().Components())
+            if (component->Type() && component->Type()->FindOperation(operation)) {
+                GetWorld().CallOperation(*component, operation, nullptr);
+                handled = true;
+            }
+        if (!handled) log::Error("animation event '{}' on '{}' has no receiver", operation, GetObject().Path());
+    }
+}
+
+} // namespace ff

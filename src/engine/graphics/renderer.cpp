@@ -1,0 +1,59 @@
+#include "engine/graphics/renderer.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/base/debug_draw.h"
+#include "engine/graphics/sprite_atlas.h"
+#include "engine/scene/object.h"
+
+#include <algorithm>
+
+namespace ff {
+
+void DrawContext::Frame(const SpriteFrame& frame, const Affine& matrix, Colour colour, bool flipX, float flash) {
+    Vec2 lo = -frame.pivot, hi = frame.size - frame.pivot;
+    Vec2 corners[4] = {matrix.Apply(lo), matrix.Apply({hi.x, lo.y}), matrix.Apply(hi), matrix.Apply({lo.x, hi.y})};
+    float u0 = flipX ? frame.uvMax.x : frame.uvMin.x, u1 = flipX ? frame.uvMin.x : frame.uvMax.x;
+    Vec2 uvs[4] = {{u0, frame.uvMax.y}, {u1, frame.uvMax.y}, {u1, frame.uvMin.y}, {u0, frame.uvMin.y}};
+    if (flash > 0) colour = Lerp(colour, Colour{1, 1, 1, colour.a}, Clamp01(flash));
+    list.Quad(list.world, frame.texture, corners, uvs, colour);
+}
+
+void Drawable::OnEnable() {
+    if (auto* renderer = GetWorld().FindSystem<SceneRenderer>()) renderer->Register(*this);
+}
+void Drawable::OnDisable() {
+    if (auto* renderer = GetWorld().FindSystem<SceneRenderer>()) renderer->Unregister(*this);
+}
+
+void SceneRenderer::Fill(DrawList& list, float aspect, bool outlines) const {
+    const auto* atlas = world.FindSystem<SpriteAtlas>();
+    const auto* camera = world.FindSystem<CameraRig>();
+    list.textures = atlas->Pages();
+    list.cameraCentre = camera ? camera->Centre() : Vec2(0, 0);
+    list.cameraHalfHeight = camera ? camera->HalfHeight() : CameraRig::DefaultHalfHeight;
+    Vec2 half{list.cameraHalfHeight * aspect, list.cameraHalfHeight};
+    DrawContext context{list, *atlas, {list.cameraCentre - half, list.cameraCentre + half}};
+
+    std::vector<const Drawable*> sorted(drawables.begin(), drawables.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Drawable* a, const Drawable* b) {
+        if (a->SortingLayer() != b->SortingLayer()) return a->SortingLayer() < b->SortingLayer();
+        return a->Order() < b->Order();
+    });
+    for (const Drawable* drawable : sorted) drawable->Emit(context);
+
+    if (!outlines) return;
+    DebugDraw debug;
+    for (auto& object : world.Objects())
+        if (object->ActiveInHierarchy())
+            for (auto& component : object->Components()) component->DrawOutlines(debug);
+    float thickness = list.cameraHalfHeight / 300;
+    for (auto& line : debug.Lines()) {
+        Vec2 along = Normalized(line.b - line.a);
+        Vec2 side = Vec2(-along.y, along.x) * thickness;
+        Vec2 corners[4] = {line.a - side, line.b - side, line.b + side, line.a + side};
+        Vec2 uvs[4] = {};
+        list.Quad(list.world, -1, corners, uvs, line.colour);
+    }
+}
+
+} // namespace ff

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/graphics/draw_list.h"
+#include "engine/scene/component.h"
+#include "engine/scene/world.h"
+
+#include <vector>
+
+namespace ff {
+
+class SpriteAtlas;
+struct SpriteFrame;
+
+/// What a drawable needs to emit its triangles.
+struct DrawContext {
+    DrawList& list;
+    const SpriteAtlas& atlas;
+    Rect view; // world rectangle in sight
+    /// A sprite frame placed by a world matrix (the frame's pivot at the matrix origin).
+    void Frame(const SpriteFrame& frame, const struct Affine& matrix, Colour colour, bool flipX = false, float flash = 0);
+};
+
+/// Anything that draws into the world: sprites, terrain, backdrops, particles.
+class Drawable : public Component {
+public:
+    virtual void Emit(DrawContext& context) const = 0;
+    virtual int SortingLayer() const { return 0; }
+    virtual int Order() const { return 0; }
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Collects the drawables in view, sorts them by layer and order and fills the frame's draw list.
+class SceneRenderer : public WorldSystem {
+public:
+    explicit SceneRenderer(World& world) : world(world) {}
+    void Register(Drawable& drawable) { drawables.push_back(&drawable); }
+    void Unregister(Drawable& drawable) { std::erase(drawables, &drawable); }
+    /// The world as the camera sees it at this aspect ratio (width / height).
+    void Fill(DrawList& list, float aspect, bool outlines) const;
+    size_t DrawableCount() const { return drawables.size(); }
+
+private:
+    World& world;
+    std::vector<Drawable*> drawables;
+};
+
+} // namespace ff

@@ -1,0 +1,368 @@
+#include "engine/physics/physics_world.h"
+
+#include "engine/base/data_error.h"
+#include "engine/base/log.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+namespace ff {
+
+namespace {
+Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
+b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+} // namespace
+
+struct PhysicsWorld::Listener : b2ContactListener, b2ContactFilter {
+    PhysicsWorld& physics;
+    explicit Listener(PhysicsWorld& p) : physics(p) {}
+
+    void Report(b2Contact* contact, bool begin) {
+        Collider* a = ColliderOf(contact->GetFixtureA());
+        Collider* b = ColliderOf(contact->GetFixtureB());
+        if (!a || !b) return;
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+        physics.Touch(*a, *b, begin, trigger, FromB2(manifold.normal), FromB2(manifold.points[0]));
+    }
+    void BeginContact(b2Contact* contact) override { Report(contact, true); }
+    void EndContact(b2Contact* contact) override { Report(contact, false); }
+
+    bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+        Collider* a = ColliderOf(fa);
+        Collider* b = ColliderOf(fb);
+        if (!a || !b) return false;
+        if (!physics.LayersMeet(a->GetObject().layer, b->GetObject().layer)) return false;
+        for (auto& [x, y] : physics.ignored)
+            if ((x == a->SlotHandle() && y == b->SlotHandle()) || (x == b->SlotHandle() && y == a->SlotHandle()))
+                return false;
+        return true;
+    }
+};
+
+PhysicsWorld::PhysicsWorld(World& w) : world(w), b2(std::make_unique<b2World>(b2Vec2(0, -Gravity))) {
+    listener = std::make_unique<Listener>(*this);
+    b2->SetContactListener(listener.get());
+    b2->SetContactFilter(listener.get());
+    matrix.fill(~0u);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::LoadLayers(const YAML::Node& node, const std::string& file) {
+    auto fail = [&](const YAML::Node& at, const std::string& what) {
+        throw DataError(fmt::format("{}:{}: {}", file, at.Mark().line + 1, what));
+    };
+    if (!node["layers"] || !node["layers"].IsSequence()) fail(node, "expected a list 'layers'");
+    world.layerNames.clear();
+    for (auto layer : node["layers"]) world.layerNames.push_back(layer.as<std::string>());
+    if (world.layerNames.size() > 32) fail(node["layers"], "at most 32 layers");
+    matrix.fill(0);
+    for (auto pair : node["meet"]) {
+        if (!pair.IsSequence() || pair.size() != 2) fail(pair, "expected [LayerA, LayerB]");
+        int a = world.LayerIndex(pair[0].as<std::string>());
+        int b = world.LayerIndex(pair[1].as<std::string>());
+        if (a < 0 || b < 0) fail(pair, "unknown layer");
+        matrix[a] |= 1u << b;
+        matrix[b] |= 1u << a;
+    }
+}
+
+void PhysicsWorld::IgnoreContacts(Collider& a, Collider& b, bool ignore) {
+    std::erase_if(ignored, [&](auto& p) {
+        return (p.first == a.SlotHandle() && p.second == b.SlotHandle()) ||
+               (p.first == b.SlotHandle() && p.second == a.SlotHandle());
+    });
+    if (ignore) ignored.emplace_back(a.SlotHandle(), b.SlotHandle());
+    for (b2Fixture* f : a.fixtures) f->Refilter();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The step
+
+void PhysicsWorld::PhysicsStep(float dt) {
+    if (dt <= 0) return;
+    SyncTransformsIn();
+    inStep = true;
+    b2->Step(dt, 8, 3);
+    inStep = false;
+    SyncTransformsOut();
+    Dispatch();
+}
+
+void PhysicsWorld::SyncTransformsIn() {
+    for (Body* body : bodies) {
+        Object& object = body->GetObject();
+        if (body->seenTransform == object.TransformVersion()) continue;
+        body->body->SetTransform(ToB2(object.Position()), object.Rotation() * DegToRad);
+        body->body->SetAwake(true);
+        body->seenTransform = object.TransformVersion();
+    }
+}
+
+void PhysicsWorld::SyncTransformsOut() {
+    for (Body* body : bodies) {
+        if (body->bodyType == BodyType::Static) continue;
+        Object& object = body->GetObject();
+        object.SetPositionFromBody(FromB2(body->body->GetPosition()), body->body->GetAngle() / DegToRad);
+        body->seenTransform = object.TransformVersion();
+    }
+}
+
+void PhysicsWorld::Touch(Collider& a, Collider& b, bool begin, bool trigger, Vec2 normal, Vec2 point) {
+    PairKey key = a.SlotHandle().index < b.SlotHandle().index ? PairKey{a.SlotHandle(), b.SlotHandle()}
+                                                              : PairKey{b.SlotHandle(), a.SlotHandle()};
+    if (key.a != a.SlotHandle()) normal = -normal;
+    int& count = touching[key];
+    count += begin ? 1 : -1;
+    if ((begin && count == 1) || (!begin && count <= 0)) {
+        events.push_back({begin, trigger, key.a, key.b, normal, point});
+        if (trigger) {
+            if (begin)
+                triggers[key] = true;
+            else
+                triggers.erase(key);
+        }
+    }
+    if (count <= 0) touching.erase(key);
+}
+
+void PhysicsWorld::Dispatch() {
+    auto pending = std::move(events);
+    events.clear();
+    for (auto& event : pending) {
+        auto* a = static_cast<Collider*>(Slots::Resolve(event.a));
+        auto* b = static_cast<Collider*>(Slots::Resolve(event.b));
+        if (!a || !b) continue;
+        if (event.trigger) {
+            DeliverArea(*a, *b, event.begin ? 0 : 2);
+            DeliverArea(*b, *a, event.begin ? 0 : 2);
+        } else {
+            DeliverContact(*a, *b, event.begin, event.normal, event.point);
+            DeliverContact(*b, *a, event.begin, -event.normal, event.point);
+        }
+    }
+    for (auto& [key, on] : std::map(triggers)) {
+        auto* a = static_cast<Collider*>(Slots::Resolve(key.a));
+        auto* b = static_cast<Collider*>(Slots::Resolve(key.b));
+        if (!a || !b) continue;
+        DeliverArea(*a, *b, 1);
+        DeliverArea(*b, *a, 1);
+    }
+}
+
+namespace {
+template <typename F> void ForReceivers(Collider& self, F&& deliver) {
+    Object& own = self.GetObject();
+    if (own.ActiveInHierarchy())
+        for (auto& c : own.Components()) deliver(*c);
+    Body* body = self.AttachedBody();
+    if (body && &body->GetObject() != &own && body->GetObject().ActiveInHierarchy())
+        for (auto& c : body->GetObject().Components()) deliver(*c);
+}
+} // namespace
+
+void PhysicsWorld::DeliverArea(Collider& self, Collider& other, int kind) {
+    if (!self.GetObject().ActiveInHierarchy() && kind != 2) return;
+    ForReceivers(self, [&](Component& c) {
+        world.Guard("area callback", &c, [&] {
+            if (kind == 0) c.OnAreaEntered(other);
+            if (kind == 1) c.OnAreaStay(other);
+            if (kind == 2) c.OnAreaExited(other);
+        });
+    });
+}
+
+void PhysicsWorld::DeliverContact(Collider& self, Collider& other, bool begin, Vec2 normal, Vec2 point) {
+    Contact contact{&self, &other, normal, point};
+    ForReceivers(self, [&](Component& c) {
+        world.Guard("contact callback", &c, [&] {
+            if (begin)
+                c.OnContactBegin(contact);
+            else
+                c.OnContactEnd(contact);
+        });
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Bodies and colliders
+
+void PhysicsWorld::AddBody(Body& body) {
+    b2BodyDef def;
+    static constexpr b2BodyType types[] = {b2_staticBody, b2_kinematicBody, b2_dynamicBody};
+    def.type = types[static_cast<int>(body.bodyType)];
+    def.position = ToB2(body.GetObject().Position());
+    def.angle = body.GetObject().Rotation() * DegToRad;
+    def.gravityScale = body.gravityScale;
+    def.fixedRotation = body.fixedRotation;
+    def.bullet = body.fast;
+    def.linearVelocity = ToB2(body.initialVelocity);
+    body.body = b2->CreateBody(&def);
+    body.seenTransform = body.GetObject().TransformVersion();
+    bodies.push_back(&body);
+    // Colliders that were enabled before their body move onto it.
+    std::vector<Collider*> colliders;
+    std::function<void(Object&)> collect = [&](Object& o) {
+        o.GetAll(colliders);
+        for (Object* child : o.Children())
+            if (!child->Get<Body>()) collect(*child);
+    };
+    collect(body.GetObject());
+    for (Collider* c : colliders)
+        if (c->IsActiveAndEnabled()) c->Refresh();
+}
+
+void PhysicsWorld::RemoveBody(Body& body) {
+    std::erase(bodies, &body);
+    std::vector<Collider*> colliders;
+    std::function<void(Object&)> collect = [&](Object& o) {
+        o.GetAll(colliders);
+        for (Object* child : o.Children())
+            if (!child->Get<Body>()) collect(*child);
+    };
+    collect(body.GetObject());
+    for (Collider* c : colliders) {
+        c->fixtures.clear();
+        c->host = nullptr;
+    }
+    b2->DestroyBody(body.body); // raises the exits of every touch it had
+    body.body = nullptr;
+    for (Collider* c : colliders)
+        if (c->IsActiveAndEnabled() && !body.GetObject().IsRemoved() && body.GetObject().ActiveInHierarchy())
+            c->Refresh();
+}
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    if (collider.host) RemoveCollider(collider);
+    Body* body = collider.AttachedBody();
+    b2Body* host = body && body->body ? body->body : nullptr;
+    Object& object = collider.GetObject();
+    if (!host) {
+        b2BodyDef def;
+        def.position = ToB2(object.Position());
+        collider.ownBody = b2->CreateBody(&def);
+        host = collider.ownBody;
+    }
+    collider.host = host;
+    std::vector<std::unique_ptr<b2Shape>> shapes;
+    collider.BuildShapes(shapes);
+    // Shapes come in the object's own frame; bring them into the host body's frame.
+    Affine toHost = Affine::Compose(FromB2(host->GetPosition()), false, host->GetAngle() / DegToRad, {1, 1}).Inverse() *
+                    object.WorldMatrix();
+    for (auto& shape : shapes) {
+        if (auto* polygon = dynamic_cast<b2PolygonShape*>(shape.get())) {
+            b2Vec2 points[b2_maxPolygonVertices];
+            for (int i = 0; i < polygon->m_count; ++i) points[i] = ToB2(toHost.Apply(FromB2(polygon->m_vertices[i])));
+            polygon->Set(points, polygon->m_count);
+        } else if (auto* circle = dynamic_cast<b2CircleShape*>(shape.get())) {
+            circle->m_p = ToB2(toHost.Apply(FromB2(circle->m_p)));
+            circle->m_radius *= std::abs(object.LocalScale().x);
+        } else if (auto* edge = dynamic_cast<b2EdgeShape*>(shape.get())) {
+            edge->SetTwoSided(ToB2(toHost.Apply(FromB2(edge->m_vertex1))), ToB2(toHost.Apply(FromB2(edge->m_vertex2))));
+        } else if (auto* chain = dynamic_cast<b2ChainShape*>(shape.get())) {
+            std::vector<b2Vec2> points;
+            for (int i = 0; i < chain->m_count - 1; ++i) points.push_back(ToB2(toHost.Apply(FromB2(chain->m_vertices[i]))));
+            chain->Clear();
+            chain->CreateLoop(points.data(), static_cast<int>(points.size()));
+        }
+        b2FixtureDef def;
+        def.shape = shape.get();
+        def.isSensor = collider.isTrigger;
+        def.friction = collider.friction;
+        def.restitution = collider.bounciness;
+        def.density = collider.density;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+        collider.fixtures.push_back(host->CreateFixture(&def));
+    }
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    for (b2Fixture* fixture : collider.fixtures)
+        if (collider.host) collider.host->DestroyFixture(fixture);
+    collider.fixtures.clear();
+    if (collider.ownBody) b2->DestroyBody(collider.ownBody);
+    collider.ownBody = nullptr;
+    collider.host = nullptr;
+    if (!inStep) Dispatch();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Queries
+
+namespace {
+bool Selected(const Collider& c, LayerMask mask) { return c.IsActiveAndEnabled() && mask.Has(c.GetObject().layer); }
+
+struct OverlapQuery : b2QueryCallback {
+    const b2Shape& shape;
+    b2Transform transform;
+    LayerMask mask;
+    std::vector<Collider*> found;
+    OverlapQuery(const b2Shape& s, b2Transform t, LayerMask m) : shape(s), transform(t), mask(m) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        Collider* c = ColliderOf(fixture);
+        if (!c || !Selected(*c, mask) || std::find(found.begin(), found.end(), c) != found.end()) return true;
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
+            if (b2TestOverlap(&shape, 0, fixture->GetShape(), child, transform, fixture->GetBody()->GetTransform())) {
+                found.push_back(c);
+                break;
+            }
+        return true;
+    }
+};
+
+std::vector<Collider*> Overlap(const b2World& world, const b2Shape& shape, b2Transform transform, LayerMask mask) {
+    OverlapQuery query(shape, transform, mask);
+    b2AABB box;
+    shape.ComputeAABB(&box, transform, 0);
+    world.QueryAABB(&query, box);
+    return std::move(query.found);
+}
+} // namespace
+
+std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 centre, float radius, LayerMask mask) const {
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    b2Transform transform;
+    transform.Set(ToB2(centre), 0);
+    return Overlap(*b2, circle, transform, mask);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(Vec2 centre, Vec2 size, float degrees, LayerMask mask) const {
+    b2PolygonShape box;
+    box.SetAsBox(size.x / 2, size.y / 2);
+    b2Transform transform;
+    transform.Set(ToB2(centre), degrees * DegToRad);
+    return Overlap(*b2, box, transform, mask);
+}
+
+RayHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
+    direction = Normalized(direction);
+    // A ray that starts inside a collider hits it at distance 0.
+    for (Collider* c : OverlapCircle(origin, 0.001f, mask))
+        if (c->OverlapsPoint(origin)) return {c, origin, -direction, 0};
+    struct Cast : b2RayCastCallback {
+        LayerMask mask;
+        RayHit hit;
+        float length;
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+            Collider* c = ColliderOf(fixture);
+            if (!c || !Selected(*c, mask)) return -1;
+            hit = {c, FromB2(point), FromB2(normal), fraction * length};
+            return fraction;
+        }
+    } cast;
+    cast.mask = mask;
+    cast.length = distance;
+    if (distance <= 0) return {};
+    b2->RayCast(&cast, ToB2(origin), ToB2(origin + direction * distance));
+    return cast.hit;
+}
+
+} // namespace ff

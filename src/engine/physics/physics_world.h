@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/world.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+class b2World;
+class b2Body;
+
+namespace ff {
+
+class Body;
+class Collider;
+
+struct RayHit {
+    Collider* collider = nullptr;
+    Vec2 point{0, 0};
+    Vec2 normal{0, 0};
+    float distance = 0;
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+/// Box2D behind the engine's bodies and colliders: the step, contacts and area callbacks, and queries.
+class PhysicsWorld : public WorldSystem {
+public:
+    static constexpr float Gravity = 9.81f;
+    /// Layer excluded from queries that name no layers.
+    static constexpr int IgnoreQueriesLayer = 2;
+
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld() override;
+
+    /// Reads layer names and which of them meet: `layers: [..]`, `meet: [[A, B], ...]` (all others do not).
+    void LoadLayers(const YAML::Node& node, const std::string& file);
+    bool LayersMeet(int a, int b) const { return (matrix[a] >> b) & 1u; }
+
+    RayHit Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const;
+    std::vector<Collider*> OverlapCircle(Vec2 centre, float radius, LayerMask mask = AllQueryLayers()) const;
+    std::vector<Collider*> OverlapBox(Vec2 centre, Vec2 size, float degrees, LayerMask mask = AllQueryLayers()) const;
+    static LayerMask AllQueryLayers() { return {~(1u << IgnoreQueriesLayer)}; }
+    void IgnoreContacts(Collider& a, Collider& b, bool ignore = true);
+
+    void PhysicsStep(float dt) override;
+
+    // Called by bodies and colliders.
+    void AddBody(Body& body);
+    void RemoveBody(Body& body);
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    b2World& Box2D() { return *b2; }
+
+    struct Listener;
+
+private:
+    struct PairKey {
+        Handle a, b;
+        bool operator<(const PairKey& o) const {
+            return std::tie(a.index, a.generation, b.index, b.generation) <
+                   std::tie(o.a.index, o.a.generation, o.b.index, o.b.generation);
+        }
+    };
+    struct Event {
+        bool begin;
+        bool trigger;
+        Handle a, b;
+        Vec2 normal, point;
+    };
+    void SyncTransformsIn();
+    void SyncTransformsOut();
+    void Dispatch();
+    void DeliverArea(Collider& self, Collider& other, int kind);
+    void DeliverContact(Collider& self, Collider& other, bool begin, Vec2 normal, Vec2 point);
+    void Touch(Collider& a, Collider& b, bool begin, bool trigger, Vec2 normal, Vec2 point);
+
+    World& world;
+    std::unique_ptr<b2World> b2;
+    std::unique_ptr<Listener> listener;
+    std::array<uint32_t, 32> matrix{};
+    std::vector<Body*> bodies;
+    std::map<PairKey, int> touching;  // count of Box2D contacts per collider pair: one touch, one callback
+    std::map<PairKey, bool> triggers; // pairs in overlap with at least one trigger, for stay callbacks
+    std::vector<Event> events;
+    std::vector<std::pair<Handle, Handle>> ignored;
+    bool inStep = false;
+};
+
+} // namespace ff
