@@ -36,6 +36,8 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool active);
     bool IsRemoved() const { return removed; }
+    /// Removed, or to be removed at the end of this frame.
+    bool IsBeingRemoved() const { return removed || removing; }
 
     // Transform. Rotation is about z in degrees; mirrored is a half turn about y.
     Vec2 LocalPosition() const { return localPosition; }
@@ -88,6 +90,7 @@ private:
     bool removed = false;
     bool created = false; // creation callbacks have run
     bool persistent = false; // outlives scene changes
+    bool removing = false;   // removed at the end of this frame
 
     Vec2 localPosition{0, 0};
     float localRotation = 0;

@@ -102,7 +102,7 @@ void World::RunPendingStarts() {
         auto batch = std::move(pendingStarts);
         pendingStarts.clear();
         for (Component* c : batch) {
-            if (!Slots::Resolve(c->handle)) continue;
+            if (!Slots::Resolve(c->handle) || c->object->removing) continue;
             if (c->started || !c->IsActiveAndEnabled()) {
                 if (!c->started) pendingStarts.push_back(c); // starts when next enabled
                 continue;
@@ -241,7 +241,7 @@ void World::DisableComponent(Component& c) {
 
 void World::Remove(Object& object, float delay) {
     removals.push_back({object.SlotHandle(), gameTime + std::max(delay, 0.0f)});
-    if (delay <= 0 && !stepping) RunRemovals();
+    if (delay <= 0) object.removing = true;
 }
 
 void World::KeepAcrossScenes(Object& object) {

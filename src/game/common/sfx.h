@@ -1,0 +1,24 @@
+#pragma once
+
+namespace ff {
+
+/// Fixed indices of the effect table that the game's own code plays.
+namespace Sfx {
+inline constexpr int Confirm = 0;
+inline constexpr int Refusal = 1;
+inline constexpr int Jump = 2;
+inline constexpr int ButtonClick3 = 3;
+inline constexpr int Bite = 4;
+inline constexpr int PlayerRemoved = 4;
+inline constexpr int Land = 5;
+inline constexpr int Hurt = 6;
+inline constexpr int PoundLanding = 7;
+inline constexpr int JeepGlide = 9;
+inline constexpr int Checkpoint = 13;
+inline constexpr int Invincibility = 42;
+inline constexpr int FossilBite = 65;
+inline constexpr int ButtonClick1 = 98;
+inline constexpr int ButtonClick2 = 99;
+} // namespace Sfx
+
+} // namespace ff

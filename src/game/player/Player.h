@@ -1,0 +1,174 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/schema.h"
+
+#include <vector>
+
+namespace ff {
+
+class Animator;
+class Body;
+class Collider;
+
+/// The dinosaur: running, jumping with a buffer and a grace period, gliding, wall slides and wall jumps, wind,
+/// trampolines, facing, the freeze after a pound landing, and the animator parameters that show it all.
+class Player : public Component {
+public:
+    /// Movement values of one skin.
+    struct LayerStats {
+        std::string layerName;
+        float moveSpeed = 9;
+        float jumpForce = 19;
+        float glideSpeed = 3;
+        int crunchAttackValue = 5;
+        int jumpAttackValue = 1;
+        static void Describe(RecordSchema<LayerStats>& schema) {
+            schema.Field("layerName", &LayerStats::layerName)
+                .Field("moveSpeed", &LayerStats::moveSpeed)
+                .Field("jumpForce", &LayerStats::jumpForce)
+                .Field("glideSpeed", &LayerStats::glideSpeed)
+                .Field("crunchAttackValue", &LayerStats::crunchAttackValue)
+                .Field("jumpAttackValue", &LayerStats::jumpAttackValue);
+        }
+    };
+
+    static void Describe(Schema<Player>& schema);
+
+    // Called from outside
+    void OnJumpPress() { isJumpButtonHeld = true; }
+    void OnJump();
+    void OnJumpRelease() { isJumpButtonHeld = false; }
+    void OnAttack();
+    void CheckAndEnterWindZone() { EnterWindZone(); }
+    void ExitWindZone();
+    void Push(float pushForce);
+    void SetLandingOnTrampoline();
+    void ReturnControl();
+    void PlayPlayerSFX(int sfxToPlay);
+    void KnockBack(const Object& damageTransform);
+    bool IsInJeep() const { return inJeep; }
+
+    float hInput = 0;
+    bool hInputEnabled = true;
+    bool isGrounded = false;
+    bool testingOnPc = false;
+    bool inJeep = false;
+
+    // Read by tests and tools.
+    bool IsGliding() const { return isGliding; }
+    bool IsWallSliding() const { return isWallSliding; }
+    bool CanBeControlled() const { return canBeControlled; }
+    int FacingDirection() const { return facingDirection; }
+
+    void Start() override;
+    void Update(float dt) override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnContactBegin(const Contact& contact) override;
+    void DrawOutlines(DebugDraw& draw) const override;
+
+private:
+    // Named steps of the frame, in the order they run.
+    void AnimationControllers();
+    void FlipStep(float dt);
+    void CollisionChecks();
+    void InputChecks();
+    void UpdateStatsForActiveLayer();
+    void GroundedStep();
+    void AirborneStep();
+    void HandleMoblileInput();
+    void HandleGlide();
+    void Move();
+
+    void Jump();
+    void WallJump();
+    void Landing();
+    void Flip();
+    void FreezePlayer();
+    void UnfreezePlayer();
+    void EnterWindZone();
+    void DetachFromPlatform();
+    void OnGroundPound();
+    void StopGlideSound();
+    Vec2 Velocity() const;
+    void SetVelocity(Vec2 v);
+    void SetVy(float vy);
+    void SetGravityScale(float scale);
+
+    void CancelKnockback();
+    void AllowKnockback() { canBeKnocked = true; }
+    void AllowEnemyJump() { canJumpOnEnemy = true; }
+
+    // References and effects
+    std::vector<LayerStats> layerStats;
+    Body* rb = nullptr;
+    Animator* anim = nullptr;
+    Ref<Body> attachedPlatform;
+    Ref<Object> attackArea;
+    TemplateRef dustFX;
+    TemplateRef landing;
+    TemplateRef groundPoundFX;
+    TemplateRef XlGroundPoundFX;
+
+    // Tuning
+    float moveSpeed = 0;
+    float currentSpeed = 0;
+    float jumpforce = 0;
+    float defaultJumpForce = 0;
+    Vec2 wallJumpDirection{0, 0};
+    float maxfallSpeed = 0;
+    float normalWallSlideSpeed = 2;
+    float fallingPlatformSlideSpeed = 5;
+    float bufferJumpTime = 0;
+    float cayoteJumpTime = 0;
+    float glidingSpeed = 0;
+    float glidingSpeedInWind = 0;
+    float glidingJeep = 0;
+    std::vector<int> glideSFXIndexes{0, 0, 0, 0};
+    float initalGravityScale = 0;
+    Vec2 poundForce{0, 0};
+    Vec2 knockbackDirection{0, 0};
+    float knockbackTime = 0;
+    float knockbackProtectionTime = 0;
+    LayerMask whatIsGround, whatIsWall, whatIsBreakable;
+    float groundCheckDistance = 0;
+    float wallCheckDistance = 0;
+    float breakableCheckDistance = 0;
+    float freezDuration = 0.5f;
+    float wallPushBackDistance = 0.1f;
+    float jeepMoveSpeed = 0, jeepJumpForce = 0;
+    int jumpAttackValue = 1, crunchAttackValue = 5;
+
+    // Timers
+    float bufferJumpCounter = 0;
+    float cayoteJumpCounter = 0;
+    float flipDelayTimer = 0;
+    float dustFxTimer = 0;
+    float freezeTimer = 0;
+
+    // State
+    bool facingRight = true;
+    int facingDirection = 1;
+    bool canBeControlled = false;
+    bool canMove = false;
+    bool isWallDetected = false;
+    bool isBreakableDetected = false;
+    bool canWallSlide = false;
+    bool isWallSliding = false;
+    bool justWallJumped = false;
+    bool isOnFallingPlatform = false;
+    bool isJumpButtonHeld = false;
+    bool readyToLand = false;
+    bool isGliding = false;
+    bool inWindZone = false;
+    bool isPounding = false;
+    bool isFrozen = false;
+    bool isKnocked = false;
+    bool canBeKnocked = true;
+    bool canJumpOnEnemy = true;
+    bool isLandingOnEnemy = false;
+    bool isCrunch = false;
+};
+
+} // namespace ff
