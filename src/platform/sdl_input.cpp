@@ -125,8 +125,8 @@ int DeviceIndexOf(int instanceId) {
 } // namespace
 
 SdlInput::SdlInput(InputSystem& inputSystem) : input(inputSystem) {
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        log::Warning("Game controllers are not available: {}", SDL_GetError());
+    controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!controllersStarted) log::Warning("Game controllers are not available: {}", SDL_GetError());
     input.Queue(DeviceChange{{KeyboardId, DeviceKind::Keyboard, "Keyboard"}, true});
     input.Queue(DeviceChange{{MouseId, DeviceKind::Mouse, "Mouse"}, true});
     OpenPadsPluggedIn();
@@ -134,7 +134,7 @@ SdlInput::SdlInput(InputSystem& inputSystem) : input(inputSystem) {
 
 SdlInput::~SdlInput() {
     for (const auto& entry : pads) SDL_GameControllerClose(SDL_GameControllerFromInstanceID(entry.first));
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (controllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool SdlInput::HandleEvent(const SDL_Event& event) {
@@ -296,6 +296,9 @@ void SdlInput::Send(int deviceId, std::string control, Vec2 value) {
 // --- Virtual gamepads ---
 
 int SdlInput::AttachVirtualGamepad() {
+    // SDL drops controller events while it has windows but none with focus, and a scripted run's offscreen
+    // window never gets focus.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, VirtualAxes, VirtualButtons, 0);
     if (index < 0) return -1;
     // Kept open so that its buttons and axes can be set; closed again when it is detached.

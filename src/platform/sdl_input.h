@@ -38,7 +38,8 @@ public:
     // A gamepad made in software, for tests and scripted runs. It needs SDL's joystick support started (by an
     // SdlInput, for one) and reaches SDL's queue as a real game controller would.
 
-    /// Plugs a pad in; returns its handle, or -1 when SDL refused.
+    /// Plugs a pad in; returns its handle, or -1 when SDL refused. From then on controllers are heard also
+    /// while no window has focus.
     static int AttachVirtualGamepad();
     static void DetachVirtualGamepad(int pad);
     /// `button` is a control name as in the paths: "buttonSouth", "start", "leftShoulder", "dpadUp"...
@@ -73,6 +74,7 @@ private:
     int nextDeviceId = TouchscreenId + 1;
     int fingersDown = 0;
     bool touchscreenKnown = false;
+    bool controllersStarted = false;
 };
 
 } // namespace ff

@@ -205,3 +205,22 @@ TEST_F(SdlInputTest, MouseFingersAndLostFocus) {
     input.Dispatch();
     EXPECT_TRUE(input.IsPressed("<Touchscreen>/Press")) << "the count of fingers starts again after focus";
 }
+
+TEST_F(SdlInputTest, VirtualPadIsHeardBesideAWindowWithoutFocus) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER); // later tests in this process get the driver they ask for
+    ASSERT_EQ(started, 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("pads", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        SdlInput sdl(input);
+        int pad = PlugPad();
+        Frame(sdl);
+        SdlInput::SetVirtualButton(pad, "start", true);
+        Frame(sdl);
+        EXPECT_TRUE(input.IsPressed("<Gamepad>/start"));
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
