@@ -4,7 +4,7 @@
 
 namespace ff {
 
-/// Bad data in an asset, with a message of the form `file:line: what is wrong`.
+/// Bad game data: the message reads "file:line: what is wrong", so the game can report it and exit.
 struct DataError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
