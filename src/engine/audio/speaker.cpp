@@ -1,0 +1,7 @@
+#include "engine/audio/speaker.h"
+
+namespace ff {
+
+Speaker::~Speaker() = default;
+
+} // namespace ff
