@@ -1,1 +1,19 @@
-int main() { return 0; }
+#include "engine/base/log.h"
+#include "platform/app.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+
+int main() {
+    char* folder = SDL_GetPrefPath("Fernfoot", "Fernfoot");
+    ff::App::Options options;
+    if (folder) options.storeFile = std::string(folder) + "records";
+    SDL_free(folder);
+    ff::App app(options);
+    if (!app.Error().empty()) {
+        std::fprintf(stderr, "%s\n", app.Error().c_str());
+        return 1;
+    }
+    return app.Run();
+}

@@ -1,6 +1,6 @@
 #include "game/core/AudioManager.h"
 
-#include "engine/audio/audio_system.h"
+#include "engine/audio/world_audio.h"
 #include "engine/base/data_error.h"
 #include "engine/base/log.h"
 #include "engine/scene/loader.h"
@@ -8,7 +8,7 @@
 
 namespace ff {
 
-AudioSystem& AudioManager::Audio() const { return *GetWorld().FindSystem<AudioSystem>(); }
+AudioSystem& AudioManager::Audio() const { return *GetWorld().FindSystem<WorldAudio>(); }
 
 void AudioManager::Awake() {
     GetWorld().KeepAcrossScenes(GetObject());

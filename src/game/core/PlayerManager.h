@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/graphics/camera.h"
+#include "game/ui/InGame_UI.h"
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
 #include "game/common/instance.h"
@@ -11,8 +13,8 @@
 
 namespace ff {
 
-class ImpulseSource;
-class InGame_UI;
+
+
 class Player;
 
 /// Everything about the player that outlives the player object: health, the run's fruits, where it comes back,

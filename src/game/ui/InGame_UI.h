@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/player/Player.h"
 #include "engine/scene/schema.h"
 #include "game/common/instance.h"
 

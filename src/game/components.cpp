@@ -1,0 +1,78 @@
+#include "game/components.h"
+
+#include "engine/animation/animation_system.h"
+#include "engine/audio/world_audio.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/puppet.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/sprite_atlas.h"
+#include "engine/graphics/terrain.h"
+#include "engine/input/world_input.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/loader.h"
+#include "game/camera/CameraManager.h"
+#include "game/checkpoints/StartPoint.h"
+#include "game/core/AudioManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/PlayerManager.h"
+#include "engine/graphics/level_map.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerInputHandler.h"
+#include "game/ui/InGame_UI.h"
+
+namespace ff {
+
+void RegisterComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    auto& r = TypeRegistry::Global();
+    // Engine
+    r.Register<Body>("Body");
+    r.Register<BoxCollider>("BoxCollider");
+    r.Register<CircleCollider>("CircleCollider");
+    r.Register<PolygonCollider>("PolygonCollider");
+    r.Register<EdgeCollider>("EdgeCollider");
+    r.Register<OutlineCollider>("OutlineCollider");
+    r.Register<Sprite>("Sprite");
+    r.Register<Puppet>("Puppet");
+    r.Register<Terrain>("Terrain");
+    r.Register<BackdropLayer>("BackdropLayer");
+    r.Register<VirtualCamera>("VirtualCamera");
+    r.Register<ImpulseSource>("ImpulseSource");
+    r.Register<Animator>("Animator");
+    // Game
+    r.Register<GameManager>("GameManager");
+    r.Register<PlayerManager>("PlayerManager");
+    r.Register<AudioManager>("AudioManager");
+    r.Register<Player>("Player");
+    r.Register<PlayerInputHandler>("PlayerInputHandler");
+    r.Register<StartPoint>("StartPoint");
+    r.Register<InGame_UI>("InGame_UI");
+    r.Register<CameraManager>("CameraManager");
+    RegisterLevelSections();
+}
+
+void SetUpWorld(World& world) {
+    RegisterComponents();
+    auto& physics = world.AddSystem<PhysicsWorld>(world);
+    physics.LoadLayers(loader::LoadYaml(world, "physics.yaml"), "physics.yaml");
+    auto& atlas = world.AddSystem<SpriteAtlas>();
+    std::vector<std::string> atlases;
+    for (auto name : loader::LoadYaml(world, "atlas/atlases.yaml")) atlases.push_back(name.as<std::string>());
+    atlas.Load(world, atlases);
+    world.AddSystem<WorldInput>();
+    world.AddSystem<SceneRenderer>(world);
+    world.AddSystem<AnimationSystem>();
+    world.AddSystem<CameraRig>();
+    world.AddSystem<WorldAudio>(world.Assets());
+    std::vector<SceneEntry> scenes;
+    for (auto scene : loader::LoadYaml(world, "campaign.yaml")["scenes"])
+        scenes.push_back({scene["name"].as<std::string>(), scene["file"].as<std::string>()});
+    world.SetSceneList(std::move(scenes));
+}
+
+} // namespace ff
