@@ -1,1 +1,63 @@
-int main() { return 0; }
+// fernfoot-bake: turns the SVG art into atlas pages and the YAML that tells the game what lies where.
+//
+//   fernfoot-bake atlas OUT_DIR NAME PPU SRC_ROOT file.svg...
+#include "art_collector.h"
+#include "atlas_writer.h"
+#include "bake_error.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fmt/format.h>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int FirstFileArgument = 6;
+
+int Usage() {
+    std::fputs(
+        "usage: fernfoot-bake atlas OUT_DIR NAME PPU SRC_ROOT file.svg...\n"
+        "  Renders the SVGs, packs them into OUT_DIR/NAME-0.png (and further pages as needed) and writes\n"
+        "  OUT_DIR/NAME.yaml. PPU is the pixels per world unit the art was drawn at. Files inside a\n"
+        "  'characters' folder are cut into their top-level named groups; NAME.SKIN.css beside one adds\n"
+        "  a variant NAME@SKIN.\n",
+        stderr);
+    return 2;
+}
+
+int ParsePixelsPerUnit(std::string_view text) {
+    int value = 0;
+    auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (fault != std::errc() || end != text.data() + text.size() || value <= 0) return 0;
+    return value;
+}
+
+int BakeAtlas(const std::vector<std::string_view>& arguments) {
+    int pixelsPerUnit = ParsePixelsPerUnit(arguments[4]);
+    if (pixelsPerUnit == 0) {
+        fmt::print(stderr, "fernfoot-bake: PPU must be a positive whole number, not '{}'\n", arguments[4]);
+        return 2;
+    }
+    ff::bake::ArtCollector collector{std::filesystem::path(arguments[5])};
+    for (size_t i = FirstFileArgument; i < arguments.size(); ++i)
+        collector.Add(std::filesystem::path(arguments[i]));
+    ff::bake::AtlasWriter(std::filesystem::path(arguments[2]), std::string(arguments[3]), pixelsPerUnit)
+        .Write(collector.Take());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> arguments(argv, argv + argc);
+    if (arguments.size() < FirstFileArgument || arguments[1] != "atlas") return Usage();
+    try {
+        return BakeAtlas(arguments);
+    } catch (const ff::bake::BakeError& error) {
+        fmt::print(stderr, "{}\n", error.what());
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "fernfoot-bake: {}\n", error.what());
+    }
+    return 1;
+}
