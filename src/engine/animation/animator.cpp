@@ -180,7 +180,8 @@ Object* Animator::Target(const std::string& path) {
     if (it == rests.end()) {
         Object* object = path.empty() ? &GetObject() : GetObject().Find(path);
         if (!object) return nullptr;
-        it = rests.emplace(path, Rest{object, object->LocalPosition(), object->LocalRotation(), object->LocalScale()}).first;
+        it = rests.emplace(path, Rest{object, object->LocalPosition(), object->LocalRotation(), object->LocalScale(),
+                                      object->ActiveSelf()}).first;
     }
     return it->second.object;
 }
@@ -215,6 +216,7 @@ void Animator::Advance(float dt) {
         rest.object->SetLocalPosition(rest.position);
         rest.object->SetLocalRotation(rest.rotation);
         rest.object->SetLocalScale(rest.scale);
+        if (rest.activeKeyed) rest.object->SetActive(rest.active);
     }
     if (blendLeft > 0 && !previous.empty()) {
         previousTime += dt;
@@ -228,7 +230,7 @@ void Animator::Apply(const Clip& clip, float time, float weight) {
     for (auto& track : clip.tracks) {
         Object* object = Target(track.target);
         if (!object) continue;
-        const Rest& rest = rests.at(track.target);
+        const Rest& rest = rests.at(track.target); // NOLINT: read before the switch may mark it
         glm::vec4 v = track.Sample(t);
         switch (track.property) {
         case Track::Property::Position:
@@ -241,6 +243,7 @@ void Animator::Apply(const Clip& clip, float time, float weight) {
             object->SetLocalScale(Lerp(object->LocalScale(), rest.scale * Vec2(v.x, v.y), weight));
             break;
         case Track::Property::Active:
+            rests.at(track.target).activeKeyed = true;
             if (weight >= 0.5f) object->SetActive(v.x >= 0.5f);
             break;
         case Track::Property::Colour: break; // sprites read it through their own colour key in later clips

@@ -88,6 +88,8 @@ private:
         Vec2 position;
         float rotation;
         Vec2 scale;
+        bool active;
+        bool activeKeyed = false;
     };
     void Enter(const std::string& next, float blend);
     bool Holds(const AnimatorController::Condition& condition) const;

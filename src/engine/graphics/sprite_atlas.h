@@ -23,6 +23,7 @@ struct CharacterParts {
         std::string name;
         std::string sprite;
         Vec2 position; // world units from the character's origin, y up
+        bool hidden = false; // a prop that only some clips show
     };
     std::vector<Part> parts;
 };
