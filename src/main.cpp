@@ -2,7 +2,6 @@
 #include "platform/app.h"
 
 #include <SDL2/SDL.h>
-
 #include <cstdio>
 
 int main() {

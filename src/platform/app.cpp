@@ -14,7 +14,6 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-
 #include <map>
 
 namespace ff {
@@ -65,8 +64,9 @@ struct App::Impl {
                                     : v.position * scale;
                 vertices.push_back({{p.x, p.y}, ToSdl(v.colour), {v.uv.x, v.uv.y}});
             }
-            SDL_RenderGeometry(renderer, Texture(list, batch.texture), vertices.data(), static_cast<int>(vertices.size()),
-                               batch.indices.data(), static_cast<int>(batch.indices.size()));
+            SDL_RenderGeometry(renderer, Texture(list, batch.texture), vertices.data(),
+                               static_cast<int>(vertices.size()), batch.indices.data(),
+                               static_cast<int>(batch.indices.size()));
         }
     }
 };
@@ -77,14 +77,16 @@ App::App(Options opts) : impl(std::make_unique<Impl>()), options(std::move(opts)
         return;
     }
     impl->sdlStarted = true;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     impl->window = SDL_CreateWindow("Fernfoot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                     options.height, flags);
     if (!impl->window) {
         error = fmt::format("Fernfoot needs a display, and none could be opened ({}).", SDL_GetError());
         return;
     }
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    impl->renderer =
+        SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
         error = fmt::format("Fernfoot could not draw to its window ({}).", SDL_GetError());
@@ -94,7 +96,8 @@ App::App(Options opts) : impl(std::make_unique<Impl>()), options(std::move(opts)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 
     impl->assets = FileAssets(FindAssetRoot());
-    store = options.storeFile.empty() ? std::make_unique<Store>() : std::make_unique<Store>(options.storeFile);
+    store =
+        options.storeFile.empty() ? std::make_unique<Store>() : std::make_unique<Store>(options.storeFile);
     world = std::make_unique<World>(impl->assets, *store, options.seed);
     try {
         SetUpWorld(*world);
@@ -159,7 +162,8 @@ void App::Draw() {
 
 bool App::SaveShot(const std::string& file) {
     Draw();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, impl->width, impl->height, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, impl->width, impl->height, 32, SDL_PIXELFORMAT_ABGR8888);
     SDL_RenderReadPixels(impl->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch);
     bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
     SDL_FreeSurface(surface);

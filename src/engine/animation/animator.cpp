@@ -34,7 +34,8 @@ Track::Property ReadProperty(const std::string& name, const std::string& file, c
                                                               {"active", Track::Property::Active},
                                                               {"colour", Track::Property::Colour}};
     auto it = names.find(name);
-    if (it == names.end()) throw DataError(fmt::format("{}:{}: unknown property '{}'", file, at.Mark().line + 1, name));
+    if (it == names.end())
+        throw DataError(fmt::format("{}:{}: unknown property '{}'", file, at.Mark().line + 1, name));
     return it->second;
 }
 
@@ -50,10 +51,12 @@ AnimatorController::Condition ReadCondition(const std::string& text, const Anima
     }
     if (op == "<" || op == ">") {
         in >> condition.threshold;
-        condition.test = op == "<" ? AnimatorController::Condition::Test::Less : AnimatorController::Condition::Test::Greater;
+        condition.test = op == "<" ? AnimatorController::Condition::Test::Less
+                                   : AnimatorController::Condition::Test::Greater;
     }
     condition.parameter = name;
-    if (!controller.parameters.count(name)) throw DataError(fmt::format("{}: unknown parameter '{}'", where, name));
+    if (!controller.parameters.count(name))
+        throw DataError(fmt::format("{}: unknown parameter '{}'", where, name));
     return condition;
 }
 
@@ -78,8 +81,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(World& world,
     const YAML::Node& root = loader::LoadYaml(world, path);
     auto where = [&](const YAML::Node& n) { return fmt::format("{}:{}", path, n.Mark().line + 1); };
     auto controller = std::make_shared<AnimatorController>();
-    static const std::map<std::string, ParameterType> types{
-        {"bool", ParameterType::Bool}, {"int", ParameterType::Int}, {"float", ParameterType::Float}, {"trigger", ParameterType::Trigger}};
+    static const std::map<std::string, ParameterType> types{{"bool", ParameterType::Bool},
+                                                            {"int", ParameterType::Int},
+                                                            {"float", ParameterType::Float},
+                                                            {"trigger", ParameterType::Trigger}};
     for (auto p : root["parameters"]) {
         auto type = types.find(p.second.as<std::string>());
         if (type == types.end()) throw DataError(fmt::format("{}: unknown parameter type", where(p.second)));
@@ -96,19 +101,22 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(World& world,
                 track.target = target.first.as<std::string>() == "self" ? "" : target.first.as<std::string>();
                 track.property = ReadProperty(property.first.as<std::string>(), path, property.first);
                 for (auto key : property.second) {
-                    if (!key.IsSequence() || key.size() < 2) throw DataError(fmt::format("{}: a key is [time, value]", where(key)));
+                    if (!key.IsSequence() || key.size() < 2)
+                        throw DataError(fmt::format("{}: a key is [time, value]", where(key)));
                     track.keys.push_back({key[0].as<float>(), ReadValue(key[1]),
                                           track.property == Track::Property::Active ||
                                               (key.size() > 2 && key[2].as<std::string>() == "step")});
                 }
                 clip.tracks.push_back(std::move(track));
             }
-        for (auto event : c.second["events"]) clip.events.emplace_back(event[0].as<float>(), event[1].as<std::string>());
+        for (auto event : c.second["events"])
+            clip.events.emplace_back(event[0].as<float>(), event[1].as<std::string>());
         controller->clips[clip.name] = std::move(clip);
     }
     for (auto s : root["states"]) {
         auto clip = s.second.as<std::string>();
-        if (!controller->clips.count(clip)) throw DataError(fmt::format("{}: unknown clip '{}'", where(s.second), clip));
+        if (!controller->clips.count(clip))
+            throw DataError(fmt::format("{}: unknown clip '{}'", where(s.second), clip));
         controller->stateClips[s.first.as<std::string>()] = clip;
     }
     controller->entry = root["entry"].as<std::string>();
@@ -118,11 +126,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(World& world,
         Transition transition;
         transition.from = t["from"].as<std::string>("any");
         transition.to = t["to"].as<std::string>();
-        if (!controller->stateClips.count(transition.to)) throw DataError(fmt::format("{}: unknown state '{}'", where(t), transition.to));
+        if (!controller->stateClips.count(transition.to))
+            throw DataError(fmt::format("{}: unknown state '{}'", where(t), transition.to));
         if (transition.from != "any" && !controller->stateClips.count(transition.from))
             throw DataError(fmt::format("{}: unknown state '{}'", where(t), transition.from));
         for (auto condition : t["when"])
-            transition.conditions.push_back(ReadCondition(condition.as<std::string>(), *controller, where(condition)));
+            transition.conditions.push_back(
+                ReadCondition(condition.as<std::string>(), *controller, where(condition)));
         transition.exitTime = t["exitTime"].as<float>(-1);
         transition.blend = t["blend"].as<float>(0.08f);
         controller->transitions.push_back(std::move(transition));
@@ -167,10 +177,14 @@ float Animator::GetFloat(const std::string& name) const {
 bool Animator::Holds(const AnimatorController::Condition& condition) const {
     float value = GetFloat(condition.parameter);
     switch (condition.test) {
-    case AnimatorController::Condition::Test::True: return value != 0;
-    case AnimatorController::Condition::Test::False: return value == 0;
-    case AnimatorController::Condition::Test::Greater: return value > condition.threshold;
-    case AnimatorController::Condition::Test::Less: return value < condition.threshold;
+    case AnimatorController::Condition::Test::True:
+        return value != 0;
+    case AnimatorController::Condition::Test::False:
+        return value == 0;
+    case AnimatorController::Condition::Test::Greater:
+        return value > condition.threshold;
+    case AnimatorController::Condition::Test::Less:
+        return value < condition.threshold;
     }
     return false;
 }
@@ -180,8 +194,10 @@ Object* Animator::Target(const std::string& path) {
     if (it == rests.end()) {
         Object* object = path.empty() ? &GetObject() : GetObject().Find(path);
         if (!object) return nullptr;
-        it = rests.emplace(path, Rest{object, object->LocalPosition(), object->LocalRotation(), object->LocalScale(),
-                                      object->ActiveSelf()}).first;
+        it = rests
+                 .emplace(path, Rest{object, object->LocalPosition(), object->LocalRotation(),
+                                     object->LocalScale(), object->ActiveSelf()})
+                 .first;
     }
     return it->second.object;
 }
@@ -204,10 +220,12 @@ void Animator::Advance(float dt) {
     for (auto& transition : controller->transitions) {
         if (transition.to == state || (transition.from != "any" && transition.from != state)) continue;
         if (transition.exitTime >= 0 && stateTime < transition.exitTime * clip.length) continue;
-        if (!std::all_of(transition.conditions.begin(), transition.conditions.end(), [&](auto& c) { return Holds(c); }))
+        if (!std::all_of(transition.conditions.begin(), transition.conditions.end(),
+                         [&](auto& c) { return Holds(c); }))
             continue;
         for (auto& c : transition.conditions)
-            if (controller->parameters.at(c.parameter) == AnimatorController::ParameterType::Trigger) values[c.parameter] = 0;
+            if (controller->parameters.at(c.parameter) == AnimatorController::ParameterType::Trigger)
+                values[c.parameter] = 0;
         Enter(transition.to, transition.blend);
         break;
     }
@@ -222,7 +240,8 @@ void Animator::Advance(float dt) {
         previousTime += dt;
         Apply(controller->clips.at(controller->stateClips.at(previous)), previousTime, 1);
     }
-    Apply(controller->clips.at(controller->stateClips.at(state)), stateTime, blendLeft > 0 ? 1 - blendLeft / blendTotal : 1);
+    Apply(controller->clips.at(controller->stateClips.at(state)), stateTime,
+          blendLeft > 0 ? 1 - blendLeft / blendTotal : 1);
 }
 
 void Animator::Apply(const Clip& clip, float time, float weight) {
@@ -246,7 +265,8 @@ void Animator::Apply(const Clip& clip, float time, float weight) {
             rests.at(track.target).activeKeyed = true;
             if (weight >= 0.5f) object->SetActive(v.x >= 0.5f);
             break;
-        case Track::Property::Colour: break; // sprites read it through their own colour key in later clips
+        case Track::Property::Colour:
+            break; // sprites read it through their own colour key in later clips
         }
     }
 }
@@ -257,9 +277,10 @@ void Animator::FireEvents(const Clip& clip, float from, float to) {
     float span = to - from;
     for (auto& [time, operation] : clip.events) {
         // An event fires once per pass, also when a frame steps over it.
-        bool crossed = clip.loop ? (time >= passFrom && time < passFrom + span) ||
-                                       (passFrom + span >= clip.length && time < passFrom + span - clip.length)
-                                 : (time >= from && time < to) || (from == 0 && time == 0);
+        bool crossed = clip.loop
+                           ? (time >= passFrom && time < passFrom + span) ||
+                                 (passFrom + span >= clip.length && time < passFrom + span - clip.length)
+                           : (time >= from && time < to) || (from == 0 && time == 0);
         if (!crossed) continue;
         bool handled = false;
         for (auto& component : GetObject().Components())
@@ -267,7 +288,8 @@ void Animator::FireEvents(const Clip& clip, float from, float to) {
                 GetWorld().CallOperation(*component, operation, nullptr);
                 handled = true;
             }
-        if (!handled) log::Error("animation event '{}' on '{}' has no receiver", operation, GetObject().Path());
+        if (!handled)
+            log::Error("animation event '{}' on '{}' has no receiver", operation, GetObject().Path());
     }
 }
 

@@ -48,7 +48,7 @@ struct AnimatorController {
         std::string to;
         std::vector<Condition> conditions;
         float exitTime = -1; // passes of the clip that must have played; -1 for none
-        float blend = 0.08f;  // seconds of cross-fade
+        float blend = 0.08f; // seconds of cross-fade
     };
     std::map<std::string, ParameterType> parameters;
     std::map<std::string, std::string> stateClips;

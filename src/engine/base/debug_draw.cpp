@@ -5,8 +5,8 @@ namespace ff {
 void DebugDraw::Circle(Vec2 centre, float radius, Colour colour, int segments) {
     for (int i = 0; i < segments; ++i) {
         float a0 = 2 * Pi * i / segments, a1 = 2 * Pi * (i + 1) / segments;
-        Line(centre + radius * Vec2(std::cos(a0), std::sin(a0)), centre + radius * Vec2(std::cos(a1), std::sin(a1)),
-             colour);
+        Line(centre + radius * Vec2(std::cos(a0), std::sin(a0)),
+             centre + radius * Vec2(std::cos(a1), std::sin(a1)), colour);
     }
 }
 

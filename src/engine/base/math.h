@@ -1,12 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-#include <glm/common.hpp>
-
-#include <algorithm>
-#include <cmath>
 
 namespace ff {
 

@@ -8,16 +8,17 @@
 namespace ff {
 
 namespace {
-constexpr float FollowRate = 6;    // how quickly the camera closes on its target, per second
-constexpr float LeadRate = 2.5f;   // how quickly the look-ahead swings to the side the target moves to
-constexpr float ZoomRate = 3;      // how quickly the lens size eases between cameras
+constexpr float FollowRate = 6;  // how quickly the camera closes on its target, per second
+constexpr float LeadRate = 2.5f; // how quickly the look-ahead swings to the side the target moves to
+constexpr float ZoomRate = 3;    // how quickly the lens size eases between cameras
 } // namespace
 
 void VirtualCamera::OnEnable() { GetWorld().FindSystem<CameraRig>()->Register(*this, true); }
 void VirtualCamera::OnDisable() { GetWorld().FindSystem<CameraRig>()->Register(*this, false); }
 
 void VirtualCamera::DrawOutlines(DebugDraw& draw) const {
-    if (boundsMax.x - boundsMin.x < 1e5f) draw.Box((boundsMin + boundsMax) * 0.5f, boundsMax - boundsMin, {0.4f, 0.7f, 1, 1});
+    if (boundsMax.x - boundsMin.x < 1e5f)
+        draw.Box((boundsMin + boundsMax) * 0.5f, boundsMax - boundsMin, {0.4f, 0.7f, 1, 1});
 }
 
 void ImpulseSource::GenerateImpulse() {
@@ -36,7 +37,8 @@ VirtualCamera* CameraRig::Active() const {
 }
 
 void CameraRig::AddImpulse(Vec2 velocity, float duration) {
-    if (std::isfinite(velocity.x) && std::isfinite(velocity.y)) impulses.push_back({velocity, 0, std::max(duration, 0.05f)});
+    if (std::isfinite(velocity.x) && std::isfinite(velocity.y))
+        impulses.push_back({velocity, 0, std::max(duration, 0.05f)});
 }
 
 Vec2 CameraRig::Target(const VirtualCamera& camera, float dt) {
@@ -79,7 +81,8 @@ void CameraRig::LateUpdate(float dt, float /*realDt*/) {
 
 Vec2 CameraRig::ScreenToWorld(Vec2 pixel, Vec2 screenSize) const {
     float unitsPerPixel = 2 * halfHeight / screenSize.y;
-    return Centre() + Vec2((pixel.x - screenSize.x / 2) * unitsPerPixel, (screenSize.y / 2 - pixel.y) * unitsPerPixel);
+    return Centre() +
+           Vec2((pixel.x - screenSize.x / 2) * unitsPerPixel, (screenSize.y / 2 - pixel.y) * unitsPerPixel);
 }
 
 } // namespace ff

@@ -38,15 +38,16 @@ public:
 class ImpulseSource : public Component {
 public:
     static void Describe(Schema<ImpulseSource>& schema) {
-        schema.Field("defaultVelocity", &ImpulseSource::defaultVelocity).Field("duration", &ImpulseSource::duration);
+        schema.Field("defaultVelocity", &ImpulseSource::defaultVelocity)
+            .Field("duration", &ImpulseSource::duration);
     }
     Vec3 defaultVelocity{0, -1, 0};
     float duration = 0.3f; // seconds for a shake to die away
     void GenerateImpulse();
 };
 
-/// The main camera: eases to the newest active virtual camera, looks ahead of its target inside the bounds and
-/// shakes with impulses. Holds still when there is no virtual camera.
+/// The main camera: eases to the newest active virtual camera, looks ahead of its target inside the bounds
+/// and shakes with impulses. Holds still when there is no virtual camera.
 class CameraRig : public WorldSystem {
 public:
     static constexpr float DefaultHalfHeight = 10; // the view is 20 units high by default

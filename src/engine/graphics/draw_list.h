@@ -35,7 +35,8 @@ struct DrawList {
         return layer.back();
     }
     /// A textured quad from four corners (counter-clockwise from bottom-left) and their uvs.
-    void Quad(std::vector<DrawBatch>& layer, int texture, const Vec2 corners[4], const Vec2 uvs[4], Colour colour) {
+    void Quad(std::vector<DrawBatch>& layer, int texture, const Vec2 corners[4], const Vec2 uvs[4],
+              Colour colour) {
         DrawBatch& batch = BatchFor(layer, texture);
         int base = static_cast<int>(batch.vertices.size());
         for (int i = 0; i < 4; ++i) batch.vertices.push_back({corners[i], uvs[i], colour});

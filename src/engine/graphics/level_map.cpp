@@ -46,7 +46,9 @@ void BuildLevel(World& world, const YAML::Node& level, LoadContext& context, std
         auto lines = Lines(ReadScalar<std::string>(section["map"], context, "a text map"));
         for (size_t row = 0; row < lines.size(); ++row) {
             if (lines[row].size() > MaxSectionColumns)
-                ThrowDataError(context, section["map"], fmt::format("map line {} is wider than {} columns", row + 1, MaxSectionColumns));
+                ThrowDataError(
+                    context, section["map"],
+                    fmt::format("map line {} is wider than {} columns", row + 1, MaxSectionColumns));
             int y = static_cast<int>(at.y) + static_cast<int>(lines.size() - 1 - row);
             for (size_t column = 0; column < lines[row].size(); ++column) {
                 char c = lines[row][column];
@@ -56,7 +58,8 @@ void BuildLevel(World& world, const YAML::Node& level, LoadContext& context, std
                 else if (legend.count(c))
                     placed.push_back({cell, c});
                 else if (c != '.' && c != ' ')
-                    ThrowDataError(context, section["map"], fmt::format("map line {} uses '{}', which the legend lacks", row + 1, c));
+                    ThrowDataError(context, section["map"],
+                                   fmt::format("map line {} uses '{}', which the legend lacks", row + 1, c));
             }
         }
     }

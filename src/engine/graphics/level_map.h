@@ -2,9 +2,9 @@
 
 namespace ff {
 
-/// Teaches the scene loader the `level` section: text maps, one character to the unit, in sections placed side by
-/// side or at an offset. A legend maps characters to terrain or to templates with overrides; every terrain cell of
-/// every section becomes one merged piece of ground.
+/// Teaches the scene loader the `level` section: text maps, one character to the unit, in sections placed
+/// side by side or at an offset. A legend maps characters to terrain or to templates with overrides; every
+/// terrain cell of every section becomes one merged piece of ground.
 ///
 ///     level:
 ///       tileset: fern-valley/terrain/

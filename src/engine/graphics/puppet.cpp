@@ -21,7 +21,8 @@ void Puppet::Awake() {
         Object* child = GetObject().Find(part.name);
         if (!child) child = &GetWorld().CreateObject(part.name, &GetObject());
         child->SetLocalPosition(part.position);
-        if (part.hidden || std::find(hidden.begin(), hidden.end(), part.name) != hidden.end()) child->SetActive(false);
+        if (part.hidden || std::find(hidden.begin(), hidden.end(), part.name) != hidden.end())
+            child->SetActive(false);
         auto* sprite = child->Get<Sprite>();
         if (!sprite) sprite = &child->Add<Sprite>();
         sprite->sortingLayer = sortingLayer;

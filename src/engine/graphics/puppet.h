@@ -5,8 +5,8 @@
 
 namespace ff {
 
-/// Builds a character's parts as child objects, each with its sprite at its pivot, so that clips can move them.
-/// A skin names a stylesheet variant of the same drawing.
+/// Builds a character's parts as child objects, each with its sprite at its pivot, so that clips can move
+/// them. A skin names a stylesheet variant of the same drawing.
 class Puppet : public Component {
 public:
     static void Describe(Schema<Puppet>& schema) {

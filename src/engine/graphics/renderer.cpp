@@ -1,7 +1,7 @@
 #include "engine/graphics/renderer.h"
 
-#include "engine/graphics/camera.h"
 #include "engine/base/debug_draw.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_atlas.h"
 #include "engine/scene/object.h"
 
@@ -9,9 +9,11 @@
 
 namespace ff {
 
-void DrawContext::Frame(const SpriteFrame& frame, const Affine& matrix, Colour colour, bool flipX, float flash) {
+void DrawContext::Frame(const SpriteFrame& frame, const Affine& matrix, Colour colour, bool flipX,
+                        float flash) {
     Vec2 lo = -frame.pivot, hi = frame.size - frame.pivot;
-    Vec2 corners[4] = {matrix.Apply(lo), matrix.Apply({hi.x, lo.y}), matrix.Apply(hi), matrix.Apply({lo.x, hi.y})};
+    Vec2 corners[4] = {matrix.Apply(lo), matrix.Apply({hi.x, lo.y}), matrix.Apply(hi),
+                       matrix.Apply({lo.x, hi.y})};
     float u0 = flipX ? frame.uvMax.x : frame.uvMin.x, u1 = flipX ? frame.uvMin.x : frame.uvMax.x;
     Vec2 uvs[4] = {{u0, frame.uvMax.y}, {u1, frame.uvMax.y}, {u1, frame.uvMin.y}, {u0, frame.uvMin.y}};
     if (flash > 0) colour = Lerp(colour, Colour{1, 1, 1, colour.a}, Clamp01(flash));

@@ -17,7 +17,8 @@ struct DrawContext {
     const SpriteAtlas& atlas;
     Rect view; // world rectangle in sight
     /// A sprite frame placed by a world matrix (the frame's pivot at the matrix origin).
-    void Frame(const SpriteFrame& frame, const struct Affine& matrix, Colour colour, bool flipX = false, float flash = 0);
+    void Frame(const SpriteFrame& frame, const struct Affine& matrix, Colour colour, bool flipX = false,
+               float flash = 0);
 };
 
 /// Anything that draws into the world: sprites, terrain, backdrops, particles.

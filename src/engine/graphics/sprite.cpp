@@ -9,7 +9,8 @@ namespace ff {
 void FieldCodec<SpriteName>::Read(SpriteName& v, const YAML::Node& n, LoadContext& c) {
     v.name = ReadScalar<std::string>(n, c, "a sprite name");
     auto* atlas = c.world.FindSystem<SpriteAtlas>();
-    if (atlas && !v.name.empty() && !atlas->Find(v.name)) ThrowDataError(c, n, fmt::format("unknown sprite '{}'", v.name));
+    if (atlas && !v.name.empty() && !atlas->Find(v.name))
+        ThrowDataError(c, n, fmt::format("unknown sprite '{}'", v.name));
 }
 
 void Sprite::Awake() { frame = nullptr; }
@@ -30,7 +31,8 @@ void Sprite::Emit(DrawContext& context) const {
     const SpriteFrame* f = Frame();
     if (!f) return;
     const Affine& m = GetObject().WorldMatrix();
-    float reach = std::max(f->size.x, f->size.y) * std::max(std::abs(m.a) + std::abs(m.c), std::abs(m.b) + std::abs(m.d));
+    float reach = std::max(f->size.x, f->size.y) *
+                  std::max(std::abs(m.a) + std::abs(m.c), std::abs(m.b) + std::abs(m.d));
     Rect bounds{m.offset - Vec2(reach, reach), m.offset + Vec2(reach, reach)};
     if (!bounds.Overlaps(context.view)) return;
     context.Frame(*f, m, colour, flipX, flash);

@@ -36,7 +36,7 @@ public:
     bool flipX = false;
     int sortingLayer = 0; // backdrop < 0 < foreground
     int order = 0;
-    float flash = 0;      // 0..1 towards white
+    float flash = 0; // 0..1 towards white
 
     void Awake() override;
     void Emit(DrawContext& context) const override;

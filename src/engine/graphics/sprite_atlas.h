@@ -22,7 +22,7 @@ struct CharacterParts {
     struct Part {
         std::string name;
         std::string sprite;
-        Vec2 position; // world units from the character's origin, y up
+        Vec2 position;       // world units from the character's origin, y up
         bool hidden = false; // a prop that only some clips show
     };
     std::vector<Part> parts;

@@ -67,7 +67,8 @@ std::vector<std::vector<Vec2>> Terrain::Outlines() const {
 }
 
 std::string Terrain::TileFor(int x, int y) const {
-    bool up = IsSolid(x, y + 1), down = IsSolid(x, y - 1), left = IsSolid(x - 1, y), right = IsSolid(x + 1, y);
+    bool up = IsSolid(x, y + 1), down = IsSolid(x, y - 1), left = IsSolid(x - 1, y),
+         right = IsSolid(x + 1, y);
     bool variant = ((x * 7 + y * 13) % 5) == 0;
     if (!up) {
         if (!left && !right) return "single-top";

@@ -42,8 +42,8 @@ private:
     int width = 0;
 };
 
-/// A backdrop picture that scrolls slower than the world (factor 0 moves with the camera, 1 with the world) and
-/// repeats sideways. The sky stretches to fill the view.
+/// A backdrop picture that scrolls slower than the world (factor 0 moves with the camera, 1 with the world)
+/// and repeats sideways. The sky stretches to fill the view.
 class BackdropLayer : public Drawable {
 public:
     static void Describe(Schema<BackdropLayer>& schema);
@@ -54,11 +54,11 @@ public:
 private:
     std::string sprite;
     float factor = 0.5f;
-    float height = -1;      // world units of the picture's height; -1 keeps its own size
-    float baseline = 0;     // world y of the picture's bottom
-    bool fill = false;      // stretch over the whole view (the sky)
+    float height = -1;  // world units of the picture's height; -1 keeps its own size
+    float baseline = 0; // world y of the picture's bottom
+    bool fill = false;  // stretch over the whole view (the sky)
     bool repeat = true;
-    float drift = 0;        // units per second sideways (clouds)
+    float drift = 0; // units per second sideways (clouds)
     int sortingLayer = -100;
     int order = 0;
     Colour colour;

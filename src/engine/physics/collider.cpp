@@ -56,10 +56,11 @@ std::vector<Vec2> Offset(std::vector<Vec2> points, Vec2 by) {
     return points;
 }
 
-void DrawLoop(DebugDraw& draw, const Object& object, const std::vector<Vec2>& points, bool closed, Colour colour) {
+void DrawLoop(DebugDraw& draw, const Object& object, const std::vector<Vec2>& points, bool closed,
+              Colour colour) {
     for (size_t i = 0; i + 1 < points.size() + (closed ? 1 : 0); ++i)
-        draw.Line(object.WorldMatrix().Apply(points[i]), object.WorldMatrix().Apply(points[(i + 1) % points.size()]),
-                  colour);
+        draw.Line(object.WorldMatrix().Apply(points[i]),
+                  object.WorldMatrix().Apply(points[(i + 1) % points.size()]), colour);
 }
 
 Colour OutlineColour(const Collider& c) {

@@ -32,7 +32,8 @@ public:
     float bounciness = 0;
     float density = 1;
 
-    /// The body this collider moves with: its own object's or the nearest above it; none for a lone static shape.
+    /// The body this collider moves with: its own object's or the nearest above it; none for a lone static
+    /// shape.
     Body* AttachedBody() const;
     /// World-space bounds of the shape.
     Rect Bounds() const;
@@ -45,7 +46,8 @@ public:
     void Refresh();
 
 protected:
-    /// The shapes of this collider in the coordinates of the object's own transform (scale and mirror applied later).
+    /// The shapes of this collider in the coordinates of the object's own transform (scale and mirror applied
+    /// later).
     virtual void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out) const = 0;
 
 private:
@@ -109,8 +111,8 @@ protected:
     void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out) const override;
 };
 
-/// Closed outlines, counter-clockwise around solid ground. Terrain builds these: a body sliding along one never
-/// catches on the joins between its edges.
+/// Closed outlines, counter-clockwise around solid ground. Terrain builds these: a body sliding along one
+/// never catches on the joins between its edges.
 class OutlineCollider : public Collider {
 public:
     static void Describe(Schema<OutlineCollider>& schema) { Collider::Describe(schema); }

@@ -6,14 +6,15 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
+#include <box2d/box2d.h>
 
 namespace ff {
 
 namespace {
-Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
+Collider* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+}
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 } // namespace
@@ -40,7 +41,8 @@ struct PhysicsWorld::Listener : b2ContactListener, b2ContactFilter {
         if (!a || !b) return false;
         if (!physics.LayersMeet(a->GetObject().layer, b->GetObject().layer)) return false;
         for (auto& [x, y] : physics.ignored)
-            if ((x == a->SlotHandle() && y == b->SlotHandle()) || (x == b->SlotHandle() && y == a->SlotHandle()))
+            if ((x == a->SlotHandle() && y == b->SlotHandle()) ||
+                (x == b->SlotHandle() && y == a->SlotHandle()))
                 return false;
         return true;
     }
@@ -254,21 +256,25 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     std::vector<std::unique_ptr<b2Shape>> shapes;
     collider.BuildShapes(shapes);
     // Shapes come in the object's own frame; bring them into the host body's frame.
-    Affine toHost = Affine::Compose(FromB2(host->GetPosition()), false, host->GetAngle() / DegToRad, {1, 1}).Inverse() *
-                    object.WorldMatrix();
+    Affine toHost =
+        Affine::Compose(FromB2(host->GetPosition()), false, host->GetAngle() / DegToRad, {1, 1}).Inverse() *
+        object.WorldMatrix();
     for (auto& shape : shapes) {
         if (auto* polygon = dynamic_cast<b2PolygonShape*>(shape.get())) {
             b2Vec2 points[b2_maxPolygonVertices];
-            for (int i = 0; i < polygon->m_count; ++i) points[i] = ToB2(toHost.Apply(FromB2(polygon->m_vertices[i])));
+            for (int i = 0; i < polygon->m_count; ++i)
+                points[i] = ToB2(toHost.Apply(FromB2(polygon->m_vertices[i])));
             polygon->Set(points, polygon->m_count);
         } else if (auto* circle = dynamic_cast<b2CircleShape*>(shape.get())) {
             circle->m_p = ToB2(toHost.Apply(FromB2(circle->m_p)));
             circle->m_radius *= std::abs(object.LocalScale().x);
         } else if (auto* edge = dynamic_cast<b2EdgeShape*>(shape.get())) {
-            edge->SetTwoSided(ToB2(toHost.Apply(FromB2(edge->m_vertex1))), ToB2(toHost.Apply(FromB2(edge->m_vertex2))));
+            edge->SetTwoSided(ToB2(toHost.Apply(FromB2(edge->m_vertex1))),
+                              ToB2(toHost.Apply(FromB2(edge->m_vertex2))));
         } else if (auto* chain = dynamic_cast<b2ChainShape*>(shape.get())) {
             std::vector<b2Vec2> points;
-            for (int i = 0; i < chain->m_count - 1; ++i) points.push_back(ToB2(toHost.Apply(FromB2(chain->m_vertices[i]))));
+            for (int i = 0; i < chain->m_count - 1; ++i)
+                points.push_back(ToB2(toHost.Apply(FromB2(chain->m_vertices[i]))));
             chain->Clear();
             chain->CreateLoop(points.data(), static_cast<int>(points.size()));
         }
@@ -297,7 +303,9 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 // Queries
 
 namespace {
-bool Selected(const Collider& c, LayerMask mask) { return c.IsActiveAndEnabled() && mask.Has(c.GetObject().layer); }
+bool Selected(const Collider& c, LayerMask mask) {
+    return c.IsActiveAndEnabled() && mask.Has(c.GetObject().layer);
+}
 
 struct OverlapQuery : b2QueryCallback {
     const b2Shape& shape;
@@ -309,7 +317,8 @@ struct OverlapQuery : b2QueryCallback {
         Collider* c = ColliderOf(fixture);
         if (!c || !Selected(*c, mask) || std::find(found.begin(), found.end(), c) != found.end()) return true;
         for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
-            if (b2TestOverlap(&shape, 0, fixture->GetShape(), child, transform, fixture->GetBody()->GetTransform())) {
+            if (b2TestOverlap(&shape, 0, fixture->GetShape(), child, transform,
+                              fixture->GetBody()->GetTransform())) {
                 found.push_back(c);
                 break;
             }
@@ -317,7 +326,8 @@ struct OverlapQuery : b2QueryCallback {
     }
 };
 
-std::vector<Collider*> Overlap(const b2World& world, const b2Shape& shape, b2Transform transform, LayerMask mask) {
+std::vector<Collider*> Overlap(const b2World& world, const b2Shape& shape, b2Transform transform,
+                               LayerMask mask) {
     OverlapQuery query(shape, transform, mask);
     b2AABB box;
     shape.ComputeAABB(&box, transform, 0);
@@ -351,7 +361,8 @@ RayHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, LayerM
         LayerMask mask;
         RayHit hit;
         float length;
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
             Collider* c = ColliderOf(fixture);
             if (!c || !Selected(*c, mask)) return -1;
             hit = {c, FromB2(point), FromB2(normal), fraction * length};

@@ -41,7 +41,8 @@ public:
 
     RayHit Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const;
     std::vector<Collider*> OverlapCircle(Vec2 centre, float radius, LayerMask mask = AllQueryLayers()) const;
-    std::vector<Collider*> OverlapBox(Vec2 centre, Vec2 size, float degrees, LayerMask mask = AllQueryLayers()) const;
+    std::vector<Collider*> OverlapBox(Vec2 centre, Vec2 size, float degrees,
+                                      LayerMask mask = AllQueryLayers()) const;
     static LayerMask AllQueryLayers() { return {~(1u << IgnoreQueriesLayer)}; }
     void IgnoreContacts(Collider& a, Collider& b, bool ignore = true);
 

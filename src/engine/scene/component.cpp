@@ -26,13 +26,17 @@ bool Component::IsActiveAndEnabled() const { return enabled && object->ActiveInH
 
 void Component::Invoke(const std::string& operation, float delay) {
     World& world = GetWorld();
-    world.delayedCalls.push_back({handle, object->SlotHandle(), operation, world.Time() + std::max(delay, 0.0f)});
+    world.delayedCalls.push_back(
+        {handle, object->SlotHandle(), operation, world.Time() + std::max(delay, 0.0f)});
 }
 
-void Component::CancelInvoke() { std::erase_if(GetWorld().delayedCalls, [&](auto& c) { return c.component == handle; }); }
+void Component::CancelInvoke() {
+    std::erase_if(GetWorld().delayedCalls, [&](auto& c) { return c.component == handle; });
+}
 
 void Component::CancelInvoke(const std::string& operation) {
-    std::erase_if(GetWorld().delayedCalls, [&](auto& c) { return c.component == handle && c.operation == operation; });
+    std::erase_if(GetWorld().delayedCalls,
+                  [&](auto& c) { return c.component == handle && c.operation == operation; });
 }
 
 bool Component::IsInvoking(const std::string& operation) const {

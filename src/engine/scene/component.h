@@ -15,7 +15,8 @@ struct Contact;
 class DebugDraw;
 struct TypeInfo;
 
-/// A behaviour attached to a scene object. The world calls the hooks; a component never frees anything itself.
+/// A behaviour attached to a scene object. The world calls the hooks; a component never frees anything
+/// itself.
 class Component {
 public:
     Component() = default;

@@ -33,7 +33,9 @@ public:
     /// Fields each component was given, to report required ones left unset.
     std::map<Component*, std::pair<std::string, std::set<std::string>>> givenFields;
 
-    std::string Where(const YAML::Node& node) const { return fmt::format("{}:{}", file, node.Mark().line + 1); }
+    std::string Where(const YAML::Node& node) const {
+        return fmt::format("{}:{}", file, node.Mark().line + 1);
+    }
 };
 
 template <typename V> V ReadScalar(const YAML::Node& node, LoadContext& context, const char* what) {
@@ -55,10 +57,14 @@ template <> struct FieldCodec<float> {
     }
 };
 template <> struct FieldCodec<bool> {
-    static void Read(bool& v, const YAML::Node& n, LoadContext& c) { v = ReadScalar<bool>(n, c, "true or false"); }
+    static void Read(bool& v, const YAML::Node& n, LoadContext& c) {
+        v = ReadScalar<bool>(n, c, "true or false");
+    }
 };
 template <> struct FieldCodec<std::string> {
-    static void Read(std::string& v, const YAML::Node& n, LoadContext& c) { v = ReadScalar<std::string>(n, c, "a text"); }
+    static void Read(std::string& v, const YAML::Node& n, LoadContext& c) {
+        v = ReadScalar<std::string>(n, c, "a text");
+    }
 };
 template <> struct FieldCodec<Vec2> {
     static void Read(Vec2& v, const YAML::Node& n, LoadContext& c) {
@@ -75,9 +81,7 @@ template <> struct FieldCodec<Vec3> {
         FieldCodec<float>::Read(v.z, n[2], c);
     }
 };
-template <> struct FieldCodec<Colour> {
-    static void Read(Colour& v, const YAML::Node& n, LoadContext& c);
-};
+template <> struct FieldCodec<Colour> { static void Read(Colour& v, const YAML::Node& n, LoadContext& c); };
 template <> struct FieldCodec<TemplateRef> {
     static void Read(TemplateRef& v, const YAML::Node& n, LoadContext& c);
 };
@@ -107,7 +111,8 @@ template <typename E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> 
 };
 
 /// Records with a static Describe(RecordSchema<R>&).
-template <typename R> struct FieldCodec<R, std::void_t<decltype(R::Describe(std::declval<RecordSchema<R>&>()))>> {
+template <typename R>
+struct FieldCodec<R, std::void_t<decltype(R::Describe(std::declval<RecordSchema<R>&>()))>> {
     static void Read(R& v, const YAML::Node& n, LoadContext& c) {
         if (!n.IsMap()) ThrowDataError(c, n, "expected a record");
         RecordSchema<R> schema;
@@ -125,7 +130,8 @@ template <typename R> struct FieldCodec<R, std::void_t<decltype(R::Describe(std:
     }
 };
 
-/// Finds the object a path names, relative to `from`: "Child/Grandchild", "../Sibling", "/Root/Child", "." for itself.
+/// Finds the object a path names, relative to `from`: "Child/Grandchild", "../Sibling", "/Root/Child", "."
+/// for itself.
 Object* ResolvePath(World& world, Object* from, const std::string& path);
 
 /// References to objects and components are resolved once the whole file is built.

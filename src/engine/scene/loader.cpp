@@ -102,8 +102,9 @@ std::map<std::string, SectionBuilder>& Sections() {
     return sections;
 }
 
-const std::vector<std::string> objectKeys{"name", "tag", "layer", "active", "position", "rotation", "mirrored",
-                                          "scale", "components", "children", "template", "extends"};
+const std::vector<std::string> objectKeys{"name",       "tag",      "layer",    "active",
+                                          "position",   "rotation", "mirrored", "scale",
+                                          "components", "children", "template", "extends"};
 
 struct FileScope {
     LoadContext& context;
@@ -182,7 +183,8 @@ void ApplyProperties(World& world, Object& object, const YAML::Node& node, LoadC
     }
 }
 
-Object* BuildFromFile(World& world, const std::string& path, Object* parent, LoadContext& context, const YAML::Node& at) {
+Object* BuildFromFile(World& world, const std::string& path, Object* parent, LoadContext& context,
+                      const YAML::Node& at) {
     auto& stack = TemplateStack();
     if (std::find(stack.begin(), stack.end(), path) != stack.end())
         ThrowDataError(context, at, fmt::format("template '{}' contains itself", path));
@@ -194,9 +196,11 @@ Object* BuildFromFile(World& world, const std::string& path, Object* parent, Loa
     FileScope scope(context, path);
     Object* object = nullptr;
     if (auto base = root["extends"])
-        object = BuildFromFile(world, ReadScalar<std::string>(base, context, "a template path"), parent, context, base);
+        object = BuildFromFile(world, ReadScalar<std::string>(base, context, "a template path"), parent,
+                               context, base);
     else
-        object = &world.CreateObject(path.substr(path.rfind('/') + 1, path.rfind('.') - path.rfind('/') - 1), parent);
+        object = &world.CreateObject(path.substr(path.rfind('/') + 1, path.rfind('.') - path.rfind('/') - 1),
+                                     parent);
     ApplyProperties(world, *object, root, context);
     return object;
 }
@@ -223,7 +227,8 @@ Object* BuildNode(World& world, const YAML::Node& node, Object* parent, LoadCont
     if (!node.IsMap()) ThrowDataError(context, node, "expected an object");
     Object* object;
     if (auto path = node["template"])
-        object = BuildFromFile(world, ReadScalar<std::string>(path, context, "a template path"), parent, context, path);
+        object = BuildFromFile(world, ReadScalar<std::string>(path, context, "a template path"), parent,
+                               context, path);
     else
         object = &world.CreateObject("Object", parent);
     ApplyProperties(world, *object, node, context);
@@ -234,17 +239,18 @@ void ResolveFixups(LoadContext& context) {
     for (auto& fixup : context.fixups) {
         Object* target = ResolvePath(context.world, fixup.from, fixup.path);
         if (!target)
-            throw DataError(fmt::format("{}:{}: nothing at path '{}' from '{}'", context.file, fixup.line, fixup.path,
-                                        fixup.from ? fixup.from->Path() : "?"));
+            throw DataError(fmt::format("{}:{}: nothing at path '{}' from '{}'", context.file, fixup.line,
+                                        fixup.path, fixup.from ? fixup.from->Path() : "?"));
         if (!fixup.bind(target))
-            throw DataError(fmt::format("{}:{}: '{}' lacks the component this field needs", context.file, fixup.line,
-                                        target->Path()));
+            throw DataError(fmt::format("{}:{}: '{}' lacks the component this field needs", context.file,
+                                        fixup.line, target->Path()));
     }
     context.fixups.clear();
     for (auto& [component, given] : context.givenFields)
         for (auto& field : component->Type()->fields)
             if (field.required && !given.second.count(field.name))
-                throw DataError(fmt::format("{}: {} needs '{}'", given.first, component->TypeName(), field.name));
+                throw DataError(
+                    fmt::format("{}: {} needs '{}'", given.first, component->TypeName(), field.name));
     context.givenFields.clear();
 }
 

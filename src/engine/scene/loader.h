@@ -12,8 +12,9 @@ class Object;
 /// Builds scene objects from YAML templates and scene files.
 ///
 /// An object node has name, tag, layer, active, position, rotation, mirrored, scale, `components` (a list of
-/// {type: Name, field: value...}) and `children`. `template: path` nests another template, whose fields the node
-/// overrides; a template file may start with `extends: path`. References are paths resolved when the file is built.
+/// {type: Name, field: value...}) and `children`. `template: path` nests another template, whose fields the
+/// node overrides; a template file may start with `extends: path`. References are paths resolved when the
+/// file is built.
 namespace loader {
 
 /// Creates the objects of a template under `parent`, inactive; the caller activates them.
@@ -24,8 +25,10 @@ std::vector<Object*> BuildScene(World& world, const std::string& path);
 const YAML::Node& LoadYaml(World& world, const std::string& path);
 void ClearCache();
 
-/// Hands a scene file's top-level sections other than `objects` to the code that knows them (levels, text maps).
-using SectionBuilder = std::function<void(World&, const YAML::Node& section, LoadContext&, std::vector<Object*>& roots)>;
+/// Hands a scene file's top-level sections other than `objects` to the code that knows them (levels, text
+/// maps).
+using SectionBuilder =
+    std::function<void(World&, const YAML::Node& section, LoadContext&, std::vector<Object*>& roots)>;
 void RegisterSection(const std::string& key, SectionBuilder builder);
 
 /// Builds one object node (used by section builders, such as the text-map legend).

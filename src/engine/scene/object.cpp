@@ -7,7 +7,9 @@
 
 namespace ff {
 
-Object::Object(World& world, std::string name) : world(world), name(std::move(name)) { handle = Slots::Claim(this); }
+Object::Object(World& world, std::string name) : world(world), name(std::move(name)) {
+    handle = Slots::Claim(this);
+}
 
 Object::~Object() { Slots::Release(handle); }
 
@@ -103,7 +105,8 @@ Object* Object::Find(const std::string& path) const {
     std::stringstream parts(path);
     std::string part;
     while (std::getline(parts, part, '/')) {
-        auto it = std::find_if(at->children.begin(), at->children.end(), [&](Object* c) { return c->name == part; });
+        auto it = std::find_if(at->children.begin(), at->children.end(),
+                               [&](Object* c) { return c->name == part; });
         if (it == at->children.end()) return nullptr;
         at = *it;
     }

@@ -13,8 +13,8 @@ namespace ff {
 class Component;
 class World;
 
-/// A scene object: a named, tagged node with a transform, children and components. The world owns every object;
-/// parents only point at their children.
+/// A scene object: a named, tagged node with a transform, children and components. The world owns every
+/// object; parents only point at their children.
 class Object {
 public:
     Object(World& world, std::string name);
@@ -88,7 +88,7 @@ private:
     bool activeSelf = true;
     bool activeInHierarchy = false; // becomes true when the world activates the object
     bool removed = false;
-    bool created = false; // creation callbacks have run
+    bool created = false;    // creation callbacks have run
     bool persistent = false; // outlives scene changes
     bool removing = false;   // removed at the end of this frame
 

@@ -6,14 +6,13 @@
 #include "engine/scene/ref.h"
 
 #include <fmt/format.h>
-#include <yaml-cpp/yaml.h>
-
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
+#include <yaml-cpp/yaml.h>
 
 namespace ff {
 
@@ -106,21 +105,23 @@ public:
         return *this;
     }
     template <typename C> Schema& Operation(const std::string& name, void (C::*method)()) {
-        info.operations.push_back({name, OperationArgument::Kind::None,
-                                   [method](Component& c, const OperationArgument&) { (static_cast<T&>(c).*method)(); }});
+        info.operations.push_back(
+            {name, OperationArgument::Kind::None,
+             [method](Component& c, const OperationArgument&) { (static_cast<T&>(c).*method)(); }});
         return *this;
     }
     template <typename C> Schema& Operation(const std::string& name, void (C::*method)(int)) {
-        info.operations.push_back({name, OperationArgument::Kind::Int, [method](Component& c, const OperationArgument& a) {
-                                       (static_cast<T&>(c).*method)(a.intValue);
-                                   }});
+        info.operations.push_back(
+            {name, OperationArgument::Kind::Int, [method](Component& c, const OperationArgument& a) {
+                 (static_cast<T&>(c).*method)(a.intValue);
+             }});
         return *this;
     }
     template <typename C> Schema& Operation(const std::string& name, void (C::*method)(float)) {
-        info.operations.push_back({name, OperationArgument::Kind::Float,
-                                   [method](Component& c, const OperationArgument& a) {
-                                       (static_cast<T&>(c).*method)(a.floatValue);
-                                   }});
+        info.operations.push_back(
+            {name, OperationArgument::Kind::Float, [method](Component& c, const OperationArgument& a) {
+                 (static_cast<T&>(c).*method)(a.floatValue);
+             }});
         return *this;
     }
     /// Takes the fields and operations of a base class that has its own Describe.

@@ -22,7 +22,8 @@ void ClassWide::ResetAll() {
     for (auto& reset : ClassWideResets()) reset();
 }
 
-World::World(AssetReader reader, Store& store, uint64_t seed) : reader(std::move(reader)), store(store), random(seed) {
+World::World(AssetReader reader, Store& store, uint64_t seed)
+    : reader(std::move(reader)), store(store), random(seed) {
     ClassWide::ResetAll();
 }
 
@@ -86,7 +87,8 @@ void World::Guard(const char* what, const Component* component, const std::funct
     }
 }
 
-bool World::CallOperation(Component& component, const std::string& operation, const OperationArgument* argument) {
+bool World::CallOperation(Component& component, const std::string& operation,
+                          const OperationArgument* argument) {
     const OperationInfo* info = component.Type() ? component.Type()->FindOperation(operation) : nullptr;
     if (!info) {
         log::Error("'{}' has no operation '{}'", component.GetObject().Path(), operation);
@@ -119,8 +121,10 @@ void World::RunPendingStarts() {
 
 void World::RunDelayedCalls() {
     std::vector<DelayedCall> due;
-    std::stable_partition(delayedCalls.begin(), delayedCalls.end(), [&](auto& c) { return c.due > gameTime; });
-    auto first = std::find_if(delayedCalls.begin(), delayedCalls.end(), [&](auto& c) { return c.due <= gameTime; });
+    std::stable_partition(delayedCalls.begin(), delayedCalls.end(),
+                          [&](auto& c) { return c.due > gameTime; });
+    auto first =
+        std::find_if(delayedCalls.begin(), delayedCalls.end(), [&](auto& c) { return c.due <= gameTime; });
     due.assign(std::make_move_iterator(first), std::make_move_iterator(delayedCalls.end()));
     delayedCalls.erase(first, delayedCalls.end());
     std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.due < b.due; });
@@ -157,10 +161,18 @@ void World::RunRoutines() {
         Wait& wait = routines[i].coroutine.promise().wait;
         bool ready = false;
         switch (wait.kind) {
-        case Wait::Kind::Frame: ready = true; break;
-        case Wait::Kind::GameSeconds: ready = (wait.remaining -= deltaTime) <= 0; break;
-        case Wait::Kind::RealSeconds: ready = (wait.remaining -= FrameTime) <= 0; break;
-        case Wait::Kind::Condition: ready = !wait.condition || wait.condition(); break;
+        case Wait::Kind::Frame:
+            ready = true;
+            break;
+        case Wait::Kind::GameSeconds:
+            ready = (wait.remaining -= deltaTime) <= 0;
+            break;
+        case Wait::Kind::RealSeconds:
+            ready = (wait.remaining -= FrameTime) <= 0;
+            break;
+        case Wait::Kind::Condition:
+            ready = !wait.condition || wait.condition();
+            break;
         }
         if (ready) Resume(i);
     }
@@ -293,7 +305,8 @@ Object* World::FindByTag(const std::string& tag) const {
 std::vector<Object*> World::FindAllByTag(const std::string& tag) const {
     std::vector<Object*> found;
     for (auto& object : objects)
-        if (!object->removed && object->activeInHierarchy && object->tag == tag) found.push_back(object.get());
+        if (!object->removed && object->activeInHierarchy && object->tag == tag)
+            found.push_back(object.get());
     return found;
 }
 

@@ -57,7 +57,8 @@ public:
     // Objects
     Object& CreateObject(std::string name, Object* parent = nullptr);
     /// Creates the template's object tree at the position, active, and runs creation and enable at once.
-    Object* Instantiate(const std::string& templatePath, Vec2 position, float rotation = 0, Object* parent = nullptr);
+    Object* Instantiate(const std::string& templatePath, Vec2 position, float rotation = 0,
+                        Object* parent = nullptr);
     void Remove(Object& object, float delay = 0);
     void KeepAcrossScenes(Object& object);
     const std::vector<std::unique_ptr<Object>>& Objects() const { return objects; }
@@ -96,7 +97,8 @@ public:
     /// Runs a callback as the world runs component code: an empty reference or bad call inside it is logged
     /// and ends that callback only.
     void Guard(const char* what, const Component* component, const std::function<void()>& callback);
-    bool CallOperation(Component& component, const std::string& operation, const struct OperationArgument* argument);
+    bool CallOperation(Component& component, const std::string& operation,
+                       const struct OperationArgument* argument);
 
 private:
     friend class Object;
@@ -193,7 +195,8 @@ template <typename T> std::vector<T*> World::FindAllByType(bool includeInactive)
     return found;
 }
 
-/// The game's class-wide values (a manager's `instance`) register here so that they are cleared when a world ends.
+/// The game's class-wide values (a manager's `instance`) register here so that they are cleared when a world
+/// ends.
 class ClassWide {
 public:
     static void OnReset(std::function<void()> reset);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/graphics/camera.h"
+#include "engine/scene/component.h"
 #include "engine/scene/schema.h"
 
 namespace ff {

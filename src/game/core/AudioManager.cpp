@@ -17,7 +17,8 @@ void AudioManager::Awake() {
     LoadTable(musicTable, bgm, "Music");
 }
 
-void AudioManager::LoadTable(const std::string& path, std::vector<SoundSource>& table, const std::string& group) {
+void AudioManager::LoadTable(const std::string& path, std::vector<SoundSource>& table,
+                             const std::string& group) {
     try {
         for (auto entry : loader::LoadYaml(GetWorld(), path)) {
             SoundSource source;

@@ -19,7 +19,8 @@ struct SoundSource {
     int voice = -1;
 };
 
-/// Every sound by index: effects restart rather than layer, one music track at a time, silence on scene change.
+/// Every sound by index: effects restart rather than layer, one music track at a time, silence on scene
+/// change.
 class AudioManager : public Component {
 public:
     static void Describe(Schema<AudioManager>& schema) {

@@ -37,21 +37,24 @@ void GameManager::SaveGameDifficulty() { GetWorld().GetStore().SetInt("GameDiffi
 void GameManager::SaveBestTime() {
     startTime = false;
     Store& store = GetWorld().GetStore();
-    if (store.GetFloat(Key(levelNumber, "BestTime"), NoRecord) > timer) store.SetFloat(Key(levelNumber, "BestTime"), timer);
+    if (store.GetFloat(Key(levelNumber, "BestTime"), NoRecord) > timer)
+        store.SetFloat(Key(levelNumber, "BestTime"), timer);
     timer = 0;
 }
 
 void GameManager::SaveCollectedFruits() {
     Store& store = GetWorld().GetStore();
     int fruits = PlayerManager::instance()->fruits;
-    if (store.GetInt(Key(levelNumber, "BestFruits"), 0) < fruits) store.SetInt(Key(levelNumber, "BestFruits"), fruits);
+    if (store.GetInt(Key(levelNumber, "BestFruits"), 0) < fruits)
+        store.SetInt(Key(levelNumber, "BestFruits"), fruits);
     store.SetInt(Key(levelNumber, "LastFruits"), fruits);
     PlayerManager::instance()->fruits = 0;
 }
 
 void GameManager::SaveBestStarRating(int levelIndex, int starsEarned) {
     Store& store = GetWorld().GetStore();
-    if (store.GetInt(Key(levelIndex, "BestStars"), 0) < starsEarned) store.SetInt(Key(levelIndex, "BestStars"), starsEarned);
+    if (store.GetInt(Key(levelIndex, "BestStars"), 0) < starsEarned)
+        store.SetInt(Key(levelIndex, "BestStars"), starsEarned);
 }
 
 } // namespace ff

@@ -27,7 +27,7 @@ public:
     static constexpr float NoRecord = 999; // seconds; a best time at or above this is no record
 
     int difficulty = 0;
-    float timer = 0;       // seconds
+    float timer = 0; // seconds
     bool startTime = false;
     int levelNumber = 0;
 

@@ -12,7 +12,7 @@
 namespace ff {
 
 namespace {
-constexpr float RespawnDelay = 1;        // seconds after a fall
+constexpr float RespawnDelay = 1; // seconds after a fall
 constexpr float DeathEffectLifetime = 0.6f;
 constexpr float DroppedFruitLifetime = 20;
 constexpr int FruitKinds = 8;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/graphics/camera.h"
-#include "game/ui/InGame_UI.h"
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
 #include "game/common/instance.h"
+#include "game/ui/InGame_UI.h"
 
 #include <functional>
 #include <map>
@@ -13,12 +13,10 @@
 
 namespace ff {
 
-
-
 class Player;
 
-/// Everything about the player that outlives the player object: health, the run's fruits, where it comes back,
-/// the live player object, the chosen skin, the upgrades switched on, and the screen shake.
+/// Everything about the player that outlives the player object: health, the run's fruits, where it comes
+/// back, the live player object, the chosen skin, the upgrades switched on, and the screen shake.
 class PlayerManager : public Component {
 public:
     enum class ShakeSize { ExtraExtraSmall, ExtraSmall, Small, Medium, Large, ExtraLarge };

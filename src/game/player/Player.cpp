@@ -152,7 +152,8 @@ void Player::CollisionChecks() {
     isGrounded = physics->Raycast(at, {0, -1}, groundCheckDistance, whatIsGround) ||
                  physics->Raycast(at, {0, -1}, groundCheckDistance, whatIsBreakable);
     isWallDetected = static_cast<bool>(physics->Raycast(at, facing, wallCheckDistance, whatIsWall));
-    isBreakableDetected = static_cast<bool>(physics->Raycast(at, facing, breakableCheckDistance, whatIsBreakable));
+    isBreakableDetected =
+        static_cast<bool>(physics->Raycast(at, facing, breakableCheckDistance, whatIsBreakable));
     float vy = Velocity().y;
     if (!isWallDetected) {
         canWallSlide = isOnFallingPlatform = isWallSliding = false;
@@ -330,8 +331,7 @@ void Player::Landing() {
     PlayerManager::instance()->ScreenShake(facingDirection, large ? Shake::ExtraLarge : Shake::Large);
     const TemplateRef& effect = large ? XlGroundPoundFX : groundPoundFX;
     if (!effect.Empty())
-        if (Object* fx = GetWorld().Instantiate(effect.path, feet))
-            GetWorld().Remove(*fx, EffectLifetime);
+        if (Object* fx = GetWorld().Instantiate(effect.path, feet)) GetWorld().Remove(*fx, EffectLifetime);
     FreezePlayer();
 }
 
@@ -355,7 +355,8 @@ void Player::FreezePlayer() {
 
 void Player::UnfreezePlayer() {
     isFrozen = false;
-    if (isWallDetected) GetObject().SetPosition(GetObject().Position() - Vec2(wallPushBackDistance * facingDirection, 0));
+    if (isWallDetected)
+        GetObject().SetPosition(GetObject().Position() - Vec2(wallPushBackDistance * facingDirection, 0));
 }
 
 void Player::EnterWindZone() {

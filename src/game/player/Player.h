@@ -11,8 +11,8 @@ class Animator;
 class Body;
 class Collider;
 
-/// The dinosaur: running, jumping with a buffer and a grace period, gliding, wall slides and wall jumps, wind,
-/// trampolines, facing, the freeze after a pound landing, and the animator parameters that show it all.
+/// The dinosaur: running, jumping with a buffer and a grace period, gliding, wall slides and wall jumps,
+/// wind, trampolines, facing, the freeze after a pound landing, and the animator parameters that show it all.
 class Player : public Component {
 public:
     /// Movement values of one skin.

@@ -24,8 +24,8 @@ void PlayerInputHandler::Awake() {
     controls->Player.Attack.performed.Add([this](Action&) {
         if (Player* p = ListeningPlayer()) p->OnAttack();
     });
-    deviceSubscription =
-        input.SubscribeDeviceChange([this](const Device& device, bool added) { OnDeviceChange(device, added); });
+    deviceSubscription = input.SubscribeDeviceChange(
+        [this](const Device& device, bool added) { OnDeviceChange(device, added); });
 }
 
 Player* PlayerInputHandler::ListeningPlayer() const { return player && player->Enabled() ? player : nullptr; }

@@ -30,7 +30,8 @@ public:
 
 private:
     void OnDeviceChange(const Device& device, bool added);
-    /// The player hears presses only while its component is enabled: a frozen player in a cutscene must not jump.
+    /// The player hears presses only while its component is enabled: a frozen player in a cutscene must not
+    /// jump.
     Player* ListeningPlayer() const;
 
     std::unique_ptr<PlayerControls> controls;

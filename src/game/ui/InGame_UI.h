@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/player/Player.h"
 #include "engine/scene/schema.h"
 #include "game/common/instance.h"
+#include "game/player/Player.h"
 
 namespace ff {
 
