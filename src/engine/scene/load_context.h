@@ -134,6 +134,9 @@ struct FieldCodec<R, std::void_t<decltype(R::Describe(std::declval<RecordSchema<
 /// for itself.
 Object* ResolvePath(World& world, Object* from, const std::string& path);
 
+/// The component of type T on an object; defined with Object.
+template <typename T> T* ComponentOf(Object* object);
+
 /// References to objects and components are resolved once the whole file is built.
 template <typename T> struct FieldCodec<Ref<T>> {
     static void Read(Ref<T>& v, const YAML::Node& n, LoadContext& c) {
@@ -144,7 +147,7 @@ template <typename T> struct FieldCodec<Ref<T>> {
                                     *target = object;
                                     return true;
                                 } else {
-                                    T* found = object->template Get<T>();
+                                    T* found = ComponentOf<T>(object);
                                     *target = found;
                                     return found != nullptr;
                                 }

@@ -116,6 +116,8 @@ template <typename T, typename... Args> T& Object::Add(Args&&... args) {
     return static_cast<T&>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
+template <typename T> T* ComponentOf(Object* object) { return object->Get<T>(); }
+
 template <typename T> T* Object::Get() const {
     for (auto& component : components)
         if (auto* found = dynamic_cast<T*>(component.get())) return found;
