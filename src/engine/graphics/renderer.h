@@ -34,7 +34,7 @@ public:
 /// Collects the drawables in view, sorts them by layer and order and fills the frame's draw list.
 class SceneRenderer : public WorldSystem {
 public:
-    explicit SceneRenderer(World& world) : world(world) {}
+    explicit SceneRenderer(World& owner) : world(owner) {}
     void Register(Drawable& drawable) { drawables.push_back(&drawable); }
     void Unregister(Drawable& drawable) { std::erase(drawables, &drawable); }
     /// The world as the camera sees it at this aspect ratio (width / height).

@@ -33,10 +33,10 @@ void Body::SetGravityScale(float scale) {
     if (body) body->SetGravityScale(scale);
 }
 
-void Body::SetType(BodyType type) {
-    bodyType = type;
+void Body::SetType(BodyType kind) {
+    bodyType = kind;
     static constexpr b2BodyType types[] = {b2_staticBody, b2_kinematicBody, b2_dynamicBody};
-    if (body) body->SetType(types[static_cast<int>(type)]);
+    if (body) body->SetType(types[static_cast<int>(kind)]);
 }
 
 void Body::AddImpulse(Vec2 impulse) {

@@ -32,7 +32,7 @@ public:
     float GravityScale() const { return gravityScale; }
     void SetGravityScale(float scale);
     BodyType Type() const { return bodyType; }
-    void SetType(BodyType type);
+    void SetType(BodyType kind);
     /// Changes the velocity at once by impulse / mass.
     void AddImpulse(Vec2 impulse);
     float Mass() const;

@@ -8,26 +8,26 @@ namespace ff {
 
 Component::~Component() { Slots::Release(handle); }
 
-World& Component::GetWorld() const { return object->GetWorld(); }
+World& Component::GetWorld() const { return owner->GetWorld(); }
 
 std::string Component::TypeName() const { return type ? type->name : typeid(*this).name(); }
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
-    if (!object->ActiveInHierarchy()) return;
+    if (!owner->ActiveInHierarchy()) return;
     if (enabled)
         GetWorld().EnableComponent(*this);
     else
         GetWorld().DisableComponent(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled && object->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const { return enabled && owner->ActiveInHierarchy(); }
 
 void Component::Invoke(const std::string& operation, float delay) {
     World& world = GetWorld();
     world.delayedCalls.push_back(
-        {handle, object->SlotHandle(), operation, world.Time() + std::max(delay, 0.0f)});
+        {handle, owner->SlotHandle(), operation, world.Time() + std::max(delay, 0.0f)});
 }
 
 void Component::CancelInvoke() {
@@ -49,12 +49,12 @@ uint32_t Component::StartRoutine(Routine routine) {
     World& world = GetWorld();
     Routine::Handle coroutine = routine.Release();
     if (!coroutine) return 0;
-    if (!object->ActiveInHierarchy()) {
+    if (!owner->ActiveInHierarchy()) {
         coroutine.destroy();
         return 0;
     }
     uint32_t id = world.nextRoutineId++;
-    world.routines.push_back({id, handle, object->SlotHandle(), coroutine});
+    world.routines.push_back({id, handle, owner->SlotHandle(), coroutine});
     world.Resume(world.routines.size() - 1);
     return id;
 }

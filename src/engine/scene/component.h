@@ -24,7 +24,7 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
-    Object& GetObject() const { return *object; }
+    Object& GetObject() const { return *owner; }
     World& GetWorld() const;
     Handle SlotHandle() const { return handle; }
     const TypeInfo* Type() const { return type; }
@@ -66,7 +66,7 @@ public:
 private:
     friend class Object;
     friend class World;
-    Object* object = nullptr;
+    Object* owner = nullptr;
     Handle handle;
     const TypeInfo* type = nullptr;
     bool enabled = true;

@@ -16,7 +16,7 @@ class World;
 /// of the file exists.
 class LoadContext {
 public:
-    LoadContext(World& world, std::string file) : world(world), file(std::move(file)) {}
+    LoadContext(World& owner, std::string fileName) : world(owner), file(std::move(fileName)) {}
 
     World& world;
     std::string file;

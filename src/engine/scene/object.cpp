@@ -7,7 +7,7 @@
 
 namespace ff {
 
-Object::Object(World& world, std::string name) : world(world), name(std::move(name)) {
+Object::Object(World& owner, std::string objectName) : world(owner), name(std::move(objectName)) {
     handle = Slots::Claim(this);
 }
 
@@ -121,7 +121,7 @@ bool Object::IsAncestorOf(const Object& other) const {
 
 Component& Object::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
-    added.object = this;
+    added.owner = this;
     added.handle = Slots::Claim(&added);
     added.type = TypeRegistry::Global().Find(typeid(added));
     components.push_back(std::move(component));

@@ -17,7 +17,7 @@ class World;
 /// object; parents only point at their children.
 class Object {
 public:
-    Object(World& world, std::string name);
+    Object(World& owner, std::string objectName);
     ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;

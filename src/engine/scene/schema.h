@@ -88,7 +88,7 @@ template <typename E> struct EnumNames;
 /// The Describe(Schema<T>&) of each component opens its fields and operations to data.
 template <typename T> class Schema {
 public:
-    explicit Schema(TypeInfo& info) : info(info) {}
+    explicit Schema(TypeInfo& described) : info(described) {}
 
     template <typename V, typename C> Schema& Field(const std::string& name, V C::*member) {
         info.fields.push_back({name,

@@ -22,8 +22,8 @@ void ClassWide::ResetAll() {
     for (auto& reset : ClassWideResets()) reset();
 }
 
-World::World(AssetReader reader, Store& store, uint64_t seed)
-    : reader(std::move(reader)), store(store), random(seed) {
+World::World(AssetReader assets, Store& records, uint64_t seed)
+    : reader(std::move(assets)), store(records), random(seed) {
     ClassWide::ResetAll();
 }
 
@@ -104,7 +104,7 @@ void World::RunPendingStarts() {
         auto batch = std::move(pendingStarts);
         pendingStarts.clear();
         for (Component* c : batch) {
-            if (!Slots::Resolve(c->handle) || c->object->removing) continue;
+            if (!Slots::Resolve(c->handle) || c->owner->removing) continue;
             if (c->started || !c->IsActiveAndEnabled()) {
                 if (!c->started) pendingStarts.push_back(c); // starts when next enabled
                 continue;

@@ -40,7 +40,7 @@ class World {
 public:
     static constexpr float FrameTime = 1.0f / 60.0f;
 
-    World(AssetReader reader, Store& store, uint64_t seed = 1);
+    World(AssetReader assets, Store& records, uint64_t seed = 1);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
