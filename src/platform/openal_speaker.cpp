@@ -5,13 +5,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <vorbis/vorbisfile.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 #include <map>
+#include <vorbis/vorbisfile.h>
 
 namespace ff {
 namespace {
@@ -40,7 +39,9 @@ std::size_t ReadMemory(void* out, std::size_t size, std::size_t count, void* sou
 
 int SeekMemory(void* source, ogg_int64_t offset, int whence) {
     auto& file = *static_cast<MemoryFile*>(source);
-    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(file.position) : ogg_int64_t(file.bytes->size());
+    ogg_int64_t base = whence == SEEK_SET   ? 0
+                       : whence == SEEK_CUR ? ogg_int64_t(file.position)
+                                            : ogg_int64_t(file.bytes->size());
     ogg_int64_t target = base + offset;
     if (target < 0 || target > ogg_int64_t(file.bytes->size())) return -1;
     file.position = std::size_t(target);
@@ -323,7 +324,8 @@ struct OpenAlSpeaker::State {
         alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
         alSource3f(source, AL_POSITION, 0, 0, 0);
         alSourcef(source, AL_ROLLOFF_FACTOR, 0);
-        if (alIsExtensionPresent("AL_SOFT_direct_channels")) alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        if (alIsExtensionPresent("AL_SOFT_direct_channels"))
+            alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
         return source;
     }
 
@@ -359,7 +361,8 @@ struct OpenAlSpeaker::State {
     }
 };
 
-OpenAlSpeaker::OpenAlSpeaker(AssetReader reader, const std::string& deviceName) : state(std::make_unique<State>()) {
+OpenAlSpeaker::OpenAlSpeaker(AssetReader reader, const std::string& deviceName)
+    : state(std::make_unique<State>()) {
     state->reader = std::move(reader);
     state->device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
     ALCcontext* context = state->device ? alcCreateContext(state->device, nullptr) : nullptr;
@@ -372,20 +375,30 @@ OpenAlSpeaker::OpenAlSpeaker(AssetReader reader, const std::string& deviceName) 
     state->Start(context);
 }
 
-OpenAlSpeaker::OpenAlSpeaker(AssetReader reader, int sampleRate, LoopbackTag) : state(std::make_unique<State>()) {
+OpenAlSpeaker::OpenAlSpeaker(AssetReader reader, int sampleRate, LoopbackTag)
+    : state(std::make_unique<State>()) {
     state->reader = std::move(reader);
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
         log::Info("the sound library has no loopback device; this speaker is silent");
         return;
     }
-    auto openLoopback =
-        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    state->renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    auto openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    state->renderSamples =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     state->device = openLoopback ? openLoopback(nullptr) : nullptr;
     // A plain stereo mix: no head-related filtering and no limiter, so tests measure the sounds themselves.
-    const ALCint attributes[] = {ALC_FREQUENCY,        sampleRate,     ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_HRTF_SOFT,            ALC_FALSE,
-                                 ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,   0};
+    const ALCint attributes[] = {ALC_FREQUENCY,
+                                 sampleRate,
+                                 ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_HRTF_SOFT,
+                                 ALC_FALSE,
+                                 ALC_OUTPUT_LIMITER_SOFT,
+                                 ALC_FALSE,
+                                 0};
     ALCcontext* context = state->device ? alcCreateContext(state->device, attributes) : nullptr;
     if (!context || !state->renderSamples) {
         if (context) alcDestroyContext(context);
@@ -406,10 +419,18 @@ OpenAlSpeaker::~OpenAlSpeaker() = default;
 void OpenAlSpeaker::Apply(const SoundCommand& command) {
     if (!state->Bind()) return;
     switch (command.kind) {
-    case SoundCommand::Kind::Play: state->Play(command); break;
-    case SoundCommand::Kind::Stop: state->Release(state->voices[command.voice]); break;
-    case SoundCommand::Kind::SetGain: state->SetGain(command.voice, command.gain); break;
-    case SoundCommand::Kind::SetPitch: state->SetPitch(command.voice, command.pitch); break;
+    case SoundCommand::Kind::Play:
+        state->Play(command);
+        break;
+    case SoundCommand::Kind::Stop:
+        state->Release(state->voices[command.voice]);
+        break;
+    case SoundCommand::Kind::SetGain:
+        state->SetGain(command.voice, command.gain);
+        break;
+    case SoundCommand::Kind::SetPitch:
+        state->SetPitch(command.voice, command.pitch);
+        break;
     }
 }
 

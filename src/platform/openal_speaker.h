@@ -24,10 +24,10 @@ std::optional<DecodedSound> DecodeOgg(const std::string& bytes);
 
 /// Plays sound commands through the sound device.
 ///
-/// Effects are decoded whole on their first play and kept by clip name. Clips the index marks as streaming (music)
-/// are decoded a quarter second at a time into a short queue that Update() refills once a frame; a looping stream
-/// goes back to its start and keeps queueing, so the loop has no gap. Without a sound device it logs one line and
-/// stays silent.
+/// Effects are decoded whole on their first play and kept by clip name. Clips the index marks as streaming
+/// (music) are decoded a quarter second at a time into a short queue that Update() refills once a frame; a
+/// looping stream goes back to its start and keeps queueing, so the loop has no gap. Without a sound device
+/// it logs one line and stays silent.
 class OpenAlSpeaker : public Speaker {
 public:
     /// Opens the named device, or the default one when `deviceName` is empty.
@@ -46,9 +46,9 @@ public:
     /// True when there is no device and nothing will be heard.
     bool IsSilent() const;
 
-    /// Loopback only: mixes the next `frames` frames into `out` as interleaved stereo floats (left, right), so
-    /// `out` holds 2 × `frames` values. It calls Update() every 1024 frames, as a frame loop would, so streams
-    /// keep flowing over long renders. A silent speaker writes zeros.
+    /// Loopback only: mixes the next `frames` frames into `out` as interleaved stereo floats (left, right),
+    /// so `out` holds 2 × `frames` values. It calls Update() every 1024 frames, as a frame loop would, so
+    /// streams keep flowing over long renders. A silent speaker writes zeros.
     void Render(float* out, int frames);
     static constexpr int RenderChannels = 2;
 

@@ -32,8 +32,8 @@ public:
     /// An unknown clip logs an error and plays nothing.
     void Play(int voice, const std::string& clip, bool loop);
     void Stop(int voice);
-    /// False for unknown voices, for voices never played or stopped, and once a clip that does not loop has run
-    /// its length (at the voice's pitch) on the audio clock.
+    /// False for unknown voices, for voices never played or stopped, and once a clip that does not loop has
+    /// run its length (at the voice's pitch) on the audio clock.
     bool IsPlaying(int voice) const;
 
     /// Volume 0..1; it stays on the voice for every later play.

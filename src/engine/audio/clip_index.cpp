@@ -46,7 +46,8 @@ ClipIndex ClipIndex::Parse(const std::string& text, const std::string& fileName)
             return index;
         }
         for (const auto& entry : root) {
-            if (auto info = ReadClip(entry.second, fileName)) index.clips[entry.first.as<std::string>()] = *info;
+            if (auto info = ReadClip(entry.second, fileName))
+                index.clips[entry.first.as<std::string>()] = *info;
         }
     } catch (const YAML::Exception& error) {
         log::Error("{}:{}: {}", fileName, error.mark.line + 1, error.msg);

@@ -49,7 +49,8 @@ const Mixer::Group* Mixer::FindGroup(const std::string& group) const {
 }
 
 Mixer::Group* Mixer::FindParameter(const std::string& name) {
-    auto found = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return name == g.parameter; });
+    auto found =
+        std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return name == g.parameter; });
     return found == groups.end() ? nullptr : &*found;
 }
 

@@ -31,7 +31,8 @@ private:
     const Group* FindGroup(const std::string& group) const;
     Group* FindParameter(const std::string& name);
 
-    std::array<Group, 3> groups{{{"Master", "MasterVolume", 0}, {"Music", "MusicVolume", 0}, {"SFX", "SFXVolume", 0}}};
+    std::array<Group, 3> groups{
+        {{"Master", "MasterVolume", 0}, {"Music", "MusicVolume", 0}, {"SFX", "SFXVolume", 0}}};
 };
 
 } // namespace ff

@@ -14,7 +14,8 @@ struct SoundCommand {
     bool loop = false; // Play only
 };
 
-/// Turns sound commands into sound. The platform has the real one; tests and headless runs use the silent one.
+/// Turns sound commands into sound. The platform has the real one; tests and headless runs use the silent
+/// one.
 class Speaker {
 public:
     virtual ~Speaker();
