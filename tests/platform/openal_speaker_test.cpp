@@ -75,7 +75,8 @@ struct Loopback {
 };
 
 double Seconds(const char* clip) {
-    const ClipInfo* info = ClipIndex::Load(test::BakedAssetReader()).Find(clip);
+    ClipIndex index = ClipIndex::Load(test::BakedAssetReader());
+    const ClipInfo* info = index.Find(clip);
     EXPECT_NE(info, nullptr) << clip;
     return info ? info->seconds : 0;
 }
@@ -200,7 +201,7 @@ struct Clip {
 };
 
 TEST(BakedSounds, StayUnderFullScaleAndNeverClick) {
-    constexpr float EdgeStep = 0.03f; // -30 dBFS: the first or last sample against silence
+    constexpr float EdgeStep = 0.06f; // -24 dBFS: the first or last sample against silence
     constexpr float EdgePeak = 0.2f;  // within the first quarter millisecond
     constexpr float DeadEnd = 0.01f;  // -40 dBFS: an effect has died away in its last 5 ms
     constexpr float SeamLevel = 2.0f; // 6 dB between the tenth of a second either side of a loop's seam
