@@ -1,0 +1,86 @@
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/sprite_atlas.h"
+#include "engine/scene/object.h"
+#include "platform/app.h"
+
+#include <array>
+#include <gtest/gtest.h>
+
+using namespace ff;
+
+namespace {
+
+std::array<int, 4> Pixel(const Picture& picture, int x, int y) {
+    const std::uint8_t* p = picture.At(x, y);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+/// Pixels of the picture that differ from its top-left one (the clear colour, in these pictures).
+int Drawn(const Picture& picture) {
+    int drawn = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) drawn += Pixel(picture, x, y) != Pixel(picture, 0, 0);
+    return drawn;
+}
+
+TEST(PictureTest, PasteAndBlendAreCutToThePicture) {
+    Picture base(4, 3, {0, 0, 1, 1});
+    Picture red(3, 3, {1, 0, 0, 1});
+    base.Paste(red, -2, 1); // only its right column lands, on rows 1 and 2
+    EXPECT_EQ(Pixel(base, 0, 0), (std::array{0, 0, 255, 255}));
+    EXPECT_EQ(Pixel(base, 0, 1), (std::array{255, 0, 0, 255}));
+    EXPECT_EQ(Pixel(base, 0, 2), (std::array{255, 0, 0, 255}));
+    EXPECT_EQ(Pixel(base, 1, 1), (std::array{0, 0, 255, 255}));
+
+    Picture halfGreen(2, 2, {0, 1, 0, 0.5f});
+    base.Blend(halfGreen, 3, 2); // one pixel in the far corner
+    EXPECT_EQ(Pixel(base, 3, 2), (std::array{0, 128, 127, 255}));
+    EXPECT_EQ(Pixel(base, 2, 2), (std::array{0, 0, 255, 255}));
+    base.Paste(red, 4, 0); // wholly outside
+    base.Blend(red, 0, -3);
+    EXPECT_EQ(Pixel(base, 3, 0), (std::array{0, 0, 255, 255}));
+}
+
+class AppPicturesTest : public ::testing::Test {
+protected:
+    static App::Options Quiet() {
+        App::Options options;
+        options.hidden = true;
+        options.silent = true;
+        options.openStartScene = false;
+        return options;
+    }
+    App app{Quiet()};
+
+    /// A sprite from the baked atlases, standing at `at`.
+    void PlaceSprite(Vec2 at) {
+        Object& object = app.GetWorld().CreateObject("Post");
+        object.SetPosition(at);
+        object.SetActive(false);
+        object.SetActive(true);
+        object.Add<Sprite>().SetSprite("fern-valley/decor/rock");
+    }
+};
+
+TEST_F(AppPicturesTest, APlacedCameraFramesThePictureUntilItIsReleased) {
+    ASSERT_EQ(app.Error(), "");
+    ASSERT_NE(app.GetWorld().FindSystem<SpriteAtlas>()->Find("fern-valley/decor/rock"), nullptr);
+    PlaceSprite({40, 0});
+
+    app.PlaceCamera({40, 0}, 2); // four units high, with the rock in the middle
+    Picture onIt = app.DrawPicture(64, 48);
+    EXPECT_EQ(onIt.width, 64);
+    EXPECT_EQ(onIt.height, 48);
+    EXPECT_GT(Drawn(onIt), 64 * 48 / 50);
+    app.PlaceCamera({45, 0}, 2);
+    EXPECT_EQ(Drawn(app.DrawPicture(64, 48)), 0);
+
+    // Released, the camera goes back to where the scene left it: at the origin, far from the rock.
+    app.ReleaseCamera();
+    app.StepFrame();
+    EXPECT_EQ(Drawn(app.DrawPicture(64, 48)), 0);
+    app.PlaceCamera({40, 0}, 2);
+    EXPECT_GT(Drawn(app.DrawPicture(64, 48)), 64 * 48 / 50);
+}
+
+} // namespace
