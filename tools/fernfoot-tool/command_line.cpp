@@ -40,7 +40,14 @@ const char* Usage() {
            "       fernfoot-tool run SCRIPT [--size WxH] [--save DIR] [--outlines]\n"
            "       fernfoot-tool map LEVEL OUT.png [--outlines]\n"
            "       fernfoot-tool sheet TEMPLATE OUT.png\n"
-           "       fernfoot-tool bench\n";
+           "       fernfoot-tool bench\n"
+           "A script has one command to a line ('#' starts a comment):\n"
+           "  open SCENE NAME          wait FRAMES             shot FILE.png        print\n"
+           "  key down|up KEY          click PATH/OF/ELEMENT\n"
+           "  touch down|move FINGER X Y, touch up FINGER [X Y]   (pixels from the top-left corner)\n"
+           "  pad add|remove, pad down|up south|east|west|north|start|select, pad stick X Y\n"
+           "  expect scene NAME, expect [not] grounded|gliding|wallsliding,\n"
+           "  expect x|y|health|fruits|timer <|>|=|<=|>= NUMBER\n";
 }
 
 std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& words, std::string& error) {

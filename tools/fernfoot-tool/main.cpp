@@ -62,8 +62,14 @@ int ReadLevel(const std::string& text) {
 int Perform(ff::App& app, const ff::tool::CommandLine& line) {
     if (line.verb == "check") return ff::tool::CheckData(app);
     if (line.verb == "run") return RunScript(app, line);
-    if (line.verb == "map")
-        return ff::tool::DrawLevelPicture(app, ReadLevel(line.arguments[0]), line.arguments[1]);
+    if (line.verb == "map") {
+        int level = ReadLevel(line.arguments[0]);
+        if (level < 0) {
+            std::fprintf(stderr, "map: '%s' is not a level number\n", line.arguments[0].c_str());
+            return 1;
+        }
+        return ff::tool::DrawLevelPicture(app, level, line.arguments[1]);
+    }
     if (line.verb == "sheet") return ff::tool::DrawClipSheet(app, line.arguments[0], line.arguments[1]);
     return ff::tool::Bench(app);
 }

@@ -6,6 +6,7 @@
 #include "platform/app.h"
 #include "platform/sdl_input.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fmt/format.h>
@@ -55,7 +56,10 @@ bool IsKeyName(const std::string& name) {
         "upArrow",  "downArrow", "leftArrow", "rightArrow",  "leftShift", "rightShift",
         "leftCtrl", "rightCtrl", "leftAlt",   "rightAlt",    "minus",     "equals",
         "comma",    "period",    "slash",     "semicolon"};
-    if (name.size() == 1) return std::isalnum(static_cast<unsigned char>(name[0])) && !std::isupper(name[0]);
+    if (name.size() == 1) {
+        auto c = static_cast<unsigned char>(name[0]);
+        return std::isdigit(c) || std::islower(c);
+    }
     return named.contains(name);
 }
 
