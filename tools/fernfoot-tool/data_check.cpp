@@ -36,9 +36,10 @@ class FaultList {
 public:
     FaultList() {
         log::SetSink([this](log::Level level, std::string_view message) {
+            if (level == log::Level::Info) return; // the game's chatter says nothing of the data
             if (level == log::Level::Error && !seen.insert(std::string(message)).second) return;
             std::fprintf(stderr, "%s%.*s\n",
-                         level == log::Level::Error ? "" : "note: ", static_cast<int>(message.size()),
+                         level == log::Level::Error ? "" : "warning: ", static_cast<int>(message.size()),
                          message.data());
         });
     }
