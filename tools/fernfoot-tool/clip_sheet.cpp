@@ -110,6 +110,66 @@ void Letter(App& app, Picture& sheet, const std::string& text, int size, Colour 
     sheet.Blend(app.Lettering(text, size, colour), x, y);
 }
 
+/// Lays the strips out: every cell frames the same stretch of the world at the same scale.
+class Strips {
+public:
+    Strips(App& application, Animator& animated, Rect drawn, Vec2 origin, float footing)
+        : app(application),
+          animator(animated), frame{drawn.min - Vec2(CellPadding), drawn.max + Vec2(CellPadding)},
+          scale(std::min(PixelsPerUnit, TallestCell / frame.Size().y)),
+          cellWidth(static_cast<int>(std::ceil(frame.Size().x * scale))),
+          cellHeight(static_cast<int>(std::ceil(frame.Size().y * scale))),
+          originColumn(static_cast<int>(std::lround((origin.x - frame.min.x) * scale))),
+          footingRow(static_cast<int>(std::lround((frame.max.y - footing) * scale))) {}
+
+    Picture Sheet(const std::vector<Row>& rows) {
+        int rowHeight = cellHeight + CaptionHeight + Gap;
+        Picture sheet(LabelWidth + FramesPerClip * (cellWidth + Gap) + Gap,
+                      static_cast<int>(rows.size()) * rowHeight + Gap, Paper);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            int top = Gap + static_cast<int>(r) * rowHeight;
+            Label(sheet, rows[r], top);
+            if (!rows[r].state.empty()) Frames(sheet, rows[r], top);
+        }
+        return sheet;
+    }
+
+private:
+    void Label(Picture& sheet, const Row& row, int top) {
+        int left = Gap * 2, lines = top + 4 + TitleSize;
+        Letter(app, sheet, row.clip, TitleSize, Ink, left, top + 4);
+        std::string note = fmt::format("{:g} s, {}", row.data->length, row.data->loop ? "loops" : "holds");
+        Letter(app, sheet, note, NoteSize, Faint, left, lines + 6);
+        if (row.state.empty())
+            Letter(app, sheet, "no state plays it", NoteSize, Faint, left, lines + 26);
+        else if (row.state != row.clip)
+            Letter(app, sheet, "state " + row.state, NoteSize, Faint, left, lines + 26);
+    }
+
+    void Frames(Picture& sheet, const Row& row, int top) {
+        for (int f = 0; f < FramesPerClip; ++f) {
+            float time = FrameTime(*row.data, f);
+            animator.Play(row.state, time);
+            app.PlaceCamera(frame.Centre(), frame.Size().y / 2);
+            Picture cell = app.DrawPicture(cellWidth, cellHeight);
+            // Faint lines through the object's origin and along its footing, to read movement against.
+            cell.FillRect(originColumn, 0, 1, cellHeight, Origin);
+            cell.FillRect(0, footingRow, cellWidth, 2, Ground);
+            int left = LabelWidth + f * (cellWidth + Gap);
+            sheet.Paste(cell, left, top);
+            Letter(app, sheet, fmt::format("{:.2f} s", time), CaptionSize, Faint, left + 2,
+                   top + cellHeight + 3);
+        }
+    }
+
+    App& app;
+    Animator& animator;
+    Rect frame;  // the world units every cell shows
+    float scale; // pixels per unit
+    int cellWidth, cellHeight;
+    int originColumn, footingRow;
+};
+
 } // namespace
 
 int DrawClipSheet(App& app, const std::string& templatePath, const std::string& file) {
@@ -137,43 +197,7 @@ int DrawClipSheet(App& app, const std::string& templatePath, const std::string& 
         std::fprintf(stderr, "sheet: %s draws nothing\n", templatePath.c_str());
         return 1;
     }
-    float footing = Footing(*object);
-    Rect frame{bounds->min - Vec2(CellPadding), bounds->max + Vec2(CellPadding)};
-    float scale = std::min(PixelsPerUnit, TallestCell / frame.Size().y); // pixels per unit
-    int cellWidth = static_cast<int>(std::ceil(frame.Size().x * scale));
-    int cellHeight = static_cast<int>(std::ceil(frame.Size().y * scale));
-    int rowHeight = cellHeight + CaptionHeight + Gap;
-
-    Picture sheet(LabelWidth + FramesPerClip * (cellWidth + Gap) + Gap,
-                  static_cast<int>(rows.size()) * rowHeight + Gap, Paper);
-    for (size_t r = 0; r < rows.size(); ++r) {
-        const Row& row = rows[r];
-        int top = Gap + static_cast<int>(r) * rowHeight;
-        Letter(app, sheet, row.clip, TitleSize, Ink, Gap * 2, top + 4);
-        std::string note = fmt::format("{:g} s, {}", row.data->length, row.data->loop ? "loops" : "holds");
-        Letter(app, sheet, note, NoteSize, Faint, Gap * 2, top + 4 + TitleSize + 6);
-        if (row.state.empty()) {
-            Letter(app, sheet, "no state plays it", NoteSize, Faint, Gap * 2, top + 4 + TitleSize + 26);
-            continue;
-        }
-        if (row.state != row.clip)
-            Letter(app, sheet, "state " + row.state, NoteSize, Faint, Gap * 2, top + 4 + TitleSize + 26);
-        for (int f = 0; f < FramesPerClip; ++f) {
-            float time = FrameTime(*row.data, f);
-            animator->Play(row.state, time);
-            app.PlaceCamera(frame.Centre(), frame.Size().y / 2);
-            Picture cell = app.DrawPicture(cellWidth, cellHeight);
-            // Faint lines through the object's origin and along its footing, to read movement against.
-            int ox = static_cast<int>(std::lround((at.x - frame.min.x) * scale));
-            int oy = static_cast<int>(std::lround((frame.max.y - footing) * scale));
-            cell.FillRect(ox, 0, 1, cellHeight, Origin);
-            cell.FillRect(0, oy, cellWidth, 2, Ground);
-            int left = LabelWidth + f * (cellWidth + Gap);
-            sheet.Paste(cell, left, top);
-            Letter(app, sheet, fmt::format("{:.2f} s", time), CaptionSize, Faint, left + 2,
-                   top + cellHeight + 3);
-        }
-    }
+    Picture sheet = Strips(app, *animator, *bounds, at, Footing(*object)).Sheet(rows);
     app.ReleaseCamera();
     if (!sheet.SavePng(file)) {
         std::fprintf(stderr, "sheet: could not write %s\n", file.c_str());
