@@ -67,6 +67,7 @@ unknown sprite|$player|END|$badge|unknown sprite 'nowhere/badge'
 reference to nothing|$level|respPoint: /RespawnPoint|respPoint: /Nowhere|nothing at path '/Nowhere'
 template that contains itself|$player|END|  - template: $player|contains itself
 unknown clip|$clips|^  run: run$|  run: sprint|unknown clip 'sprint'
+wrong type in a clip|$clips|near-leg: { rotation: \[\[0,|near-leg: { rotation: [[zero,|bad conversion
 broken YAML line|$level|lensSize: 10|lensSize: 10: 12|illegal map value
 CASES
 

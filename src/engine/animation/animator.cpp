@@ -146,6 +146,8 @@ void Animator::Awake() {
         controller = AnimatorController::Load(GetWorld(), controllerPath);
     } catch (const DataError& error) {
         log::Error("{}", error.what());
+    } catch (const YAML::Exception& error) { // a value of the wrong type
+        log::Error("{}:{}: {}", controllerPath, error.mark.line + 1, error.msg);
     }
 }
 
