@@ -176,6 +176,12 @@ void World::RunRoutines() {
         }
         if (ready) Resume(i);
     }
+    ReapRoutines();
+}
+
+void World::ReapRoutines() {
+    // A running routine holds its place in the list; the ended ones wait until it has returned.
+    if (std::any_of(routines.begin(), routines.end(), [](auto& r) { return r.running; })) return;
     for (auto& routine : routines)
         if (routine.stopped && !routine.running && routine.coroutine) {
             routine.coroutine.destroy();
@@ -187,7 +193,8 @@ void World::RunRoutines() {
 void World::EndRoutinesOf(const Object& object) {
     for (auto& routine : routines)
         if (routine.object == object.SlotHandle()) routine.stopped = true;
-    if (!stepping) RunRoutines();
+    // Between frames only the ended ones go; the others take their next step in the next frame.
+    if (!stepping) ReapRoutines();
 }
 
 // ---------------------------------------------------------------------------------------------------------------

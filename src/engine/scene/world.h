@@ -131,6 +131,8 @@ private:
     void RunPendingStarts();
     void RunDelayedCalls();
     void RunRoutines();
+    /// Frees the routines that have ended and are not running.
+    void ReapRoutines();
     void Resume(size_t index);
     void EndRoutinesOf(const Object& object);
     void RunRemovals();
