@@ -233,6 +233,7 @@ void PhysicsWorld::RemoveBody(Body& body) {
     for (Collider* c : colliders) {
         c->fixtures.clear();
         c->host = nullptr;
+        std::erase(outlines, c);
     }
     b2->DestroyBody(body.body); // raises the exits of every touch it had
     body.body = nullptr;
@@ -287,9 +288,13 @@ void PhysicsWorld::AddCollider(Collider& collider) {
         def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
         collider.fixtures.push_back(host->CreateFixture(&def));
     }
+    if (std::any_of(collider.fixtures.begin(), collider.fixtures.end(),
+                    [](b2Fixture* f) { return f->GetType() == b2Shape::e_chain; }))
+        outlines.push_back(&collider);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
+    std::erase(outlines, &collider);
     for (b2Fixture* fixture : collider.fixtures)
         if (collider.host) collider.host->DestroyFixture(fixture);
     collider.fixtures.clear();
@@ -306,6 +311,20 @@ namespace {
 bool Selected(const Collider& c, LayerMask mask) {
     return c.IsActiveAndEnabled() && mask.Has(c.GetObject().layer);
 }
+
+/// The first selected collider whose inside holds the point, outlines included.
+struct PointQuery : b2QueryCallback {
+    Vec2 point;
+    LayerMask mask;
+    Collider* found = nullptr;
+    PointQuery(Vec2 p, LayerMask m) : point(p), mask(m) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        Collider* c = ColliderOf(fixture);
+        if (!c || !Selected(*c, mask) || !c->OverlapsPoint(point)) return true;
+        found = c;
+        return false;
+    }
+};
 
 struct OverlapQuery : b2QueryCallback {
     const b2Shape& shape;
@@ -336,12 +355,25 @@ std::vector<Collider*> Overlap(const b2World& world, const b2Shape& shape, b2Tra
 }
 } // namespace
 
+Collider* PhysicsWorld::ColliderAt(Vec2 point, LayerMask mask) const {
+    // Deep inside ground no edge's box reaches the point, so outlines are asked directly; there are few.
+    for (Collider* outline : outlines)
+        if (Selected(*outline, mask) && outline->Bounds().Contains(point) && outline->OverlapsPoint(point))
+            return outline;
+    PointQuery query(point, mask);
+    b2AABB box;
+    box.lowerBound = ToB2(point);
+    box.upperBound = ToB2(point);
+    b2->QueryAABB(&query, box);
+    return query.found;
+}
+
 std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 centre, float radius, LayerMask mask) const {
     b2CircleShape circle;
     circle.m_radius = radius;
     b2Transform transform;
     transform.Set(ToB2(centre), 0);
-    return Overlap(*b2, circle, transform, mask);
+    return WithGroundAround(Overlap(*b2, circle, transform, mask), centre, mask);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(Vec2 centre, Vec2 size, float degrees, LayerMask mask) const {
@@ -349,14 +381,23 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(Vec2 centre, Vec2 size, float de
     box.SetAsBox(size.x / 2, size.y / 2);
     b2Transform transform;
     transform.Set(ToB2(centre), degrees * DegToRad);
-    return Overlap(*b2, box, transform, mask);
+    return WithGroundAround(Overlap(*b2, box, transform, mask), centre, mask);
+}
+
+std::vector<Collider*> PhysicsWorld::WithGroundAround(std::vector<Collider*> found, Vec2 centre,
+                                                      LayerMask mask) const {
+    // A shape wholly inside ground touches none of its edges, and overlaps it all the same.
+    for (Collider* outline : outlines)
+        if (Selected(*outline, mask) && std::find(found.begin(), found.end(), outline) == found.end() &&
+            outline->OverlapsPoint(centre))
+            found.push_back(outline);
+    return found;
 }
 
 RayHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
     direction = Normalized(direction);
     // A ray that starts inside a collider hits it at distance 0.
-    for (Collider* c : OverlapCircle(origin, 0.001f, mask))
-        if (c->OverlapsPoint(origin)) return {c, origin, -direction, 0};
+    if (Collider* inside = ColliderAt(origin, mask)) return {inside, origin, -direction, 0};
     struct Cast : b2RayCastCallback {
         LayerMask mask;
         RayHit hit;

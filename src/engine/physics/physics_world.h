@@ -40,6 +40,8 @@ public:
     bool LayersMeet(int a, int b) const { return (matrix[a] >> b) & 1u; }
 
     RayHit Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const;
+    /// A collider whose inside holds the point (ground inside an outline included), or none.
+    Collider* ColliderAt(Vec2 point, LayerMask mask = AllQueryLayers()) const;
     std::vector<Collider*> OverlapCircle(Vec2 centre, float radius, LayerMask mask = AllQueryLayers()) const;
     std::vector<Collider*> OverlapBox(Vec2 centre, Vec2 size, float degrees,
                                       LayerMask mask = AllQueryLayers()) const;
@@ -71,6 +73,7 @@ private:
         Handle a, b;
         Vec2 normal, point;
     };
+    std::vector<Collider*> WithGroundAround(std::vector<Collider*> found, Vec2 centre, LayerMask mask) const;
     void SyncTransformsIn();
     void SyncTransformsOut();
     void Dispatch();
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<Listener> listener;
     std::array<uint32_t, 32> matrix{};
     std::vector<Body*> bodies;
+    std::vector<Collider*> outlines;  // colliders made of closed outlines (the ground)
     std::map<PairKey, int> touching;  // count of Box2D contacts per collider pair: one touch, one callback
     std::map<PairKey, bool> triggers; // pairs in overlap with at least one trigger, for stay callbacks
     std::vector<Event> events;
