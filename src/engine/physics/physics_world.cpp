@@ -117,9 +117,13 @@ void PhysicsWorld::SyncTransformsOut() {
     }
 }
 
+PhysicsWorld::PairKey PhysicsWorld::KeyOf(Collider& a, Collider& b) const {
+    return a.serial < b.serial ? PairKey{a.serial, b.serial, a.SlotHandle(), b.SlotHandle()}
+                               : PairKey{b.serial, a.serial, b.SlotHandle(), a.SlotHandle()};
+}
+
 void PhysicsWorld::Touch(Collider& a, Collider& b, bool begin, bool trigger, Vec2 normal, Vec2 point) {
-    PairKey key = a.SlotHandle().index < b.SlotHandle().index ? PairKey{a.SlotHandle(), b.SlotHandle()}
-                                                              : PairKey{b.SlotHandle(), a.SlotHandle()};
+    PairKey key = KeyOf(a, b);
     if (key.a != a.SlotHandle()) normal = -normal;
     int& count = touching[key];
     count += begin ? 1 : -1;
@@ -244,6 +248,7 @@ void PhysicsWorld::RemoveBody(Body& body) {
 
 void PhysicsWorld::AddCollider(Collider& collider) {
     if (collider.host) RemoveCollider(collider);
+    if (!collider.serial) collider.serial = nextSerial++;
     Body* body = collider.AttachedBody();
     b2Body* host = body && body->body ? body->body : nullptr;
     Object& object = collider.GetObject();

@@ -60,13 +60,16 @@ public:
     struct Listener;
 
 private:
+    /// Two colliders, the one made first in this world first. Ordering by when they were made, not by
+    /// their handles, keeps callbacks in the same order in every run of the same game.
     struct PairKey {
+        uint64_t first, second; // the colliders' serials
         Handle a, b;
         bool operator<(const PairKey& o) const {
-            return std::tie(a.index, a.generation, b.index, b.generation) <
-                   std::tie(o.a.index, o.a.generation, o.b.index, o.b.generation);
+            return std::tie(first, second) < std::tie(o.first, o.second);
         }
     };
+    PairKey KeyOf(Collider& a, Collider& b) const;
     struct Event {
         bool begin;
         bool trigger;
@@ -92,6 +95,7 @@ private:
     std::vector<Event> events;
     std::vector<std::pair<Handle, Handle>> ignored;
     bool inStep = false;
+    uint64_t nextSerial = 1;
 };
 
 } // namespace ff
