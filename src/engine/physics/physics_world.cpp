@@ -95,6 +95,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     b2->Step(dt, 8, 3);
     inStep = false;
     SyncTransformsOut();
+    ReleaseHeld(nullptr); // touches a turn ended for good
     Dispatch();
 }
 
@@ -127,7 +128,13 @@ void PhysicsWorld::Touch(Collider& a, Collider& b, bool begin, bool trigger, Vec
     if (key.a != a.SlotHandle()) normal = -normal;
     int& count = touching[key];
     count += begin ? 1 : -1;
-    if ((begin && count == 1) || (!begin && count <= 0)) {
+    bool changed = (begin && count == 1) || (!begin && count <= 0);
+    if (changed && !begin && remirroring &&
+        (key.a == remirroring->SlotHandle() || key.b == remirroring->SlotHandle())) {
+        held[key] = trigger; // a turned collider lets go, to be found again
+    } else if (changed && begin && held.erase(key)) {
+        // found again after a turn: the same touch goes on
+    } else if (changed) {
         events.push_back({begin, trigger, key.a, key.b, normal, point});
         if (trigger) {
             if (begin)
@@ -238,6 +245,7 @@ void PhysicsWorld::RemoveBody(Body& body) {
         c->fixtures.clear();
         c->host = nullptr;
         std::erase(outlines, c);
+        ReleaseHeld(c);
     }
     b2->DestroyBody(body.body); // raises the exits of every touch it had
     body.body = nullptr;
@@ -251,20 +259,28 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     if (!collider.serial) collider.serial = nextSerial++;
     Body* body = collider.AttachedBody();
     b2Body* host = body && body->body ? body->body : nullptr;
-    Object& object = collider.GetObject();
     if (!host) {
         b2BodyDef def;
-        def.position = ToB2(object.Position());
+        def.position = ToB2(collider.GetObject().Position());
         collider.ownBody = b2->CreateBody(&def);
         host = collider.ownBody;
     }
     collider.host = host;
+    CreateFixtures(collider, HostShapes(collider));
+}
+
+std::vector<std::unique_ptr<b2Shape>> PhysicsWorld::HostShapes(const Collider& collider) const {
     std::vector<std::unique_ptr<b2Shape>> shapes;
     collider.BuildShapes(shapes);
-    // Shapes come in the object's own frame; bring them into the host body's frame.
-    Affine toHost =
-        Affine::Compose(FromB2(host->GetPosition()), false, host->GetAngle() / DegToRad, {1, 1}).Inverse() *
-        object.WorldMatrix();
+    // Shapes come in the object's own frame; bring them into the host body's frame. A body's frame is its
+    // object's place and turn as they are now, which physics takes up at the next step.
+    const Object& object = collider.GetObject();
+    Body* body = collider.AttachedBody();
+    Affine hostFrame =
+        body ? Affine::Compose(body->GetObject().Position(), false, body->GetObject().Rotation(), {1, 1})
+             : Affine::Compose(FromB2(collider.host->GetPosition()), false,
+                               collider.host->GetAngle() / DegToRad, {1, 1});
+    Affine toHost = hostFrame.Inverse() * object.WorldMatrix();
     for (auto& shape : shapes) {
         if (auto* polygon = dynamic_cast<b2PolygonShape*>(shape.get())) {
             b2Vec2 points[b2_maxPolygonVertices];
@@ -281,9 +297,17 @@ void PhysicsWorld::AddCollider(Collider& collider) {
             std::vector<b2Vec2> points;
             for (int i = 0; i < chain->m_count - 1; ++i)
                 points.push_back(ToB2(toHost.Apply(FromB2(chain->m_vertices[i]))));
+            // A mirrored loop runs clockwise; turn it back so that the ground stays on its left.
+            if (object.WorldMirrored()) std::reverse(points.begin(), points.end());
             chain->Clear();
             chain->CreateLoop(points.data(), static_cast<int>(points.size()));
         }
+    }
+    return shapes;
+}
+
+void PhysicsWorld::CreateFixtures(Collider& collider, const std::vector<std::unique_ptr<b2Shape>>& shapes) {
+    for (auto& shape : shapes) {
         b2FixtureDef def;
         def.shape = shape.get();
         def.isSensor = collider.isTrigger;
@@ -291,11 +315,88 @@ void PhysicsWorld::AddCollider(Collider& collider) {
         def.restitution = collider.bounciness;
         def.density = collider.density;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
-        collider.fixtures.push_back(host->CreateFixture(&def));
+        collider.fixtures.push_back(collider.host->CreateFixture(&def));
     }
     if (std::any_of(collider.fixtures.begin(), collider.fixtures.end(),
                     [](b2Fixture* f) { return f->GetType() == b2Shape::e_chain; }))
         outlines.push_back(&collider);
+}
+
+namespace {
+std::vector<b2Vec2> PointsOf(const b2Shape& shape) {
+    switch (shape.GetType()) {
+    case b2Shape::e_polygon: {
+        auto& polygon = static_cast<const b2PolygonShape&>(shape);
+        return {polygon.m_vertices, polygon.m_vertices + polygon.m_count};
+    }
+    case b2Shape::e_circle: {
+        auto& circle = static_cast<const b2CircleShape&>(shape);
+        return {circle.m_p, {circle.m_radius, 0}};
+    }
+    case b2Shape::e_edge: {
+        auto& edge = static_cast<const b2EdgeShape&>(shape);
+        return {edge.m_vertex1, edge.m_vertex2};
+    }
+    case b2Shape::e_chain: {
+        auto& chain = static_cast<const b2ChainShape&>(shape);
+        return {chain.m_vertices, chain.m_vertices + chain.m_count};
+    }
+    default:
+        return {};
+    }
+}
+
+/// The same outline, whatever order its points come in: a symmetric shape mirrored onto itself.
+bool SameShape(const b2Shape& a, const b2Shape& b) {
+    constexpr float Tolerance = 1e-4f;
+    if (a.GetType() != b.GetType()) return false;
+    auto pa = PointsOf(a), pb = PointsOf(b);
+    if (pa.size() != pb.size()) return false;
+    for (b2Vec2 p : pa)
+        if (std::none_of(pb.begin(), pb.end(), [&](b2Vec2 q) { return (p - q).LengthSquared() < Tolerance; }))
+            return false;
+    return true;
+}
+} // namespace
+
+void PhysicsWorld::ObjectMirrored(Object& object) {
+    std::vector<Collider*> colliders;
+    std::function<void(Object&)> collect = [&](Object& o) {
+        o.GetAll(colliders);
+        for (Object* child : o.Children()) collect(*child);
+    };
+    collect(object);
+    for (Collider* collider : colliders)
+        if (collider->host && collider->IsActiveAndEnabled()) Remirror(*collider);
+}
+
+void PhysicsWorld::Remirror(Collider& collider) {
+    auto shapes = HostShapes(collider);
+    bool same = shapes.size() == collider.fixtures.size();
+    for (size_t i = 0; same && i < shapes.size(); ++i)
+        same = SameShape(*shapes[i], *collider.fixtures[i]->GetShape());
+    if (same) return;
+    // The turned fixtures touch what the old ones touched: hold those touches until the next step finds
+    // them again, so that a turn raises no exit and entry of its own.
+    remirroring = &collider;
+    std::erase(outlines, &collider);
+    for (b2Fixture* fixture : collider.fixtures) collider.host->DestroyFixture(fixture);
+    collider.fixtures.clear();
+    remirroring = nullptr;
+    CreateFixtures(collider, shapes);
+}
+
+void PhysicsWorld::ReleaseHeld(const Collider* only) {
+    for (auto it = held.begin(); it != held.end();) {
+        const PairKey& key = it->first;
+        if (only && key.a != only->SlotHandle() && key.b != only->SlotHandle()) {
+            ++it;
+            continue;
+        }
+        events.push_back({false, it->second, key.a, key.b, {0, 0}, {0, 0}});
+        if (it->second) triggers.erase(key);
+        it = held.erase(it);
+    }
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
@@ -306,6 +407,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     if (collider.ownBody) b2->DestroyBody(collider.ownBody);
     collider.ownBody = nullptr;
     collider.host = nullptr;
+    ReleaseHeld(&collider);
     if (!inStep) Dispatch();
 }
 

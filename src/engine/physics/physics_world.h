@@ -11,6 +11,7 @@
 
 class b2World;
 class b2Body;
+class b2Shape;
 
 namespace ff {
 
@@ -49,6 +50,7 @@ public:
     void IgnoreContacts(Collider& a, Collider& b, bool ignore = true);
 
     void PhysicsStep(float dt) override;
+    void ObjectMirrored(Object& object) override;
 
     // Called by bodies and colliders.
     void AddBody(Body& body);
@@ -77,6 +79,11 @@ private:
         Vec2 normal, point;
     };
     std::vector<Collider*> WithGroundAround(std::vector<Collider*> found, Vec2 centre, LayerMask mask) const;
+    std::vector<std::unique_ptr<b2Shape>> HostShapes(const Collider& collider) const;
+    void CreateFixtures(Collider& collider, const std::vector<std::unique_ptr<b2Shape>>& shapes);
+    void Remirror(Collider& collider);
+    /// Ends the held touches (of one collider, or all): they were not found again.
+    void ReleaseHeld(const Collider* only);
     void SyncTransformsIn();
     void SyncTransformsOut();
     void Dispatch();
@@ -94,6 +101,8 @@ private:
     std::map<PairKey, bool> triggers; // pairs in overlap with at least one trigger, for stay callbacks
     std::vector<Event> events;
     std::vector<std::pair<Handle, Handle>> ignored;
+    std::map<PairKey, bool> held; // touches of a turned collider, by whether a trigger takes part
+    const Collider* remirroring = nullptr;
     bool inStep = false;
     uint64_t nextSerial = 1;
 };

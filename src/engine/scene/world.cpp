@@ -221,6 +221,10 @@ Object* World::Instantiate(const std::string& templatePath, Vec2 position, float
     return root;
 }
 
+void World::NotifyMirrored(Object& object) {
+    for (auto& [type, system] : systems) system->ObjectMirrored(object);
+}
+
 void World::Activate(Object& object) {
     if (!object.activeSelf || object.removed || (object.parent && !object.parent->activeInHierarchy)) return;
     object.activeInHierarchy = true;

@@ -26,6 +26,8 @@ public:
     virtual void PhysicsStep(float /*dt*/) {}
     virtual void LateUpdate(float /*dt*/, float /*realDt*/) {}
     virtual void SceneUnloading() {}
+    /// An object, and with it everything below it, has just been turned half about y (or back).
+    virtual void ObjectMirrored(Object& /*object*/) {}
 };
 
 /// A scene as data: its name and position in the scene list.
@@ -123,6 +125,7 @@ private:
         float due;
     };
 
+    void NotifyMirrored(Object& object);
     void Activate(Object& object);
     void Deactivate(Object& object);
     void CreateComponent(Component& component);
