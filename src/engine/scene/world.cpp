@@ -209,10 +209,12 @@ Object& World::CreateObject(std::string name, Object* parent) {
 
 Object* World::Instantiate(const std::string& templatePath, Vec2 position, float rotation, Object* parent) {
     Object* root = nullptr;
+    size_t before = objects.size();
     try {
         root = loader::BuildTemplate(*this, templatePath, parent);
     } catch (const DataError& error) {
         log::Error("{}", error.what());
+        DestroyMadeSince(before);
         return nullptr;
     }
     root->SetPosition(position);
@@ -302,6 +304,13 @@ void World::Destroy(Object& object) {
     Slots::Release(object.handle);
 }
 
+void World::DestroyMadeSince(size_t count) {
+    // What a failed build made was never active: it goes without a callback.
+    for (size_t i = count; i < objects.size(); ++i) Destroy(*objects[i]);
+    std::erase_if(objects, [](auto& o) { return o->removed; });
+    std::erase(components, nullptr);
+}
+
 int World::LayerIndex(const std::string& name) const {
     auto it = std::find(layerNames.begin(), layerNames.end(), name);
     return it == layerNames.end() ? -1 : static_cast<int>(it - layerNames.begin());
@@ -368,10 +377,12 @@ void World::LoadScene(const std::string& name) {
     sceneName = name;
     scenePosition = static_cast<int>(entry - sceneList.begin());
     std::vector<Object*> roots;
+    size_t before = objects.size();
     try {
         roots = loader::BuildScene(*this, entry->file);
     } catch (const DataError& error) {
         log::Error("{}", error.what());
+        DestroyMadeSince(before);
         return;
     }
     for (Object* root : roots) Activate(*root);

@@ -140,6 +140,8 @@ private:
     void EndRoutinesOf(const Object& object);
     void RunRemovals();
     void Destroy(Object& object);
+    /// Removes at once the objects made after the first `count`, which a failed build left half made.
+    void DestroyMadeSince(size_t count);
     void UnloadScene();
     void LoadPendingScene();
 
