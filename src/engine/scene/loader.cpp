@@ -239,10 +239,10 @@ void ResolveFixups(LoadContext& context) {
     for (auto& fixup : context.fixups) {
         Object* target = ResolvePath(context.world, fixup.from, fixup.path);
         if (!target)
-            throw DataError(fmt::format("{}:{}: nothing at path '{}' from '{}'", context.file, fixup.line,
+            throw DataError(fmt::format("{}:{}: nothing at path '{}' from '{}'", fixup.file, fixup.line,
                                         fixup.path, fixup.from ? fixup.from->Path() : "?"));
         if (!fixup.bind(target))
-            throw DataError(fmt::format("{}:{}: '{}' lacks the component this field needs", context.file,
+            throw DataError(fmt::format("{}:{}: '{}' lacks the component this field needs", fixup.file,
                                         fixup.line, target->Path()));
     }
     context.fixups.clear();
