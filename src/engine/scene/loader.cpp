@@ -58,7 +58,15 @@ void FieldCodec<Colour>::Read(Colour& v, const YAML::Node& n, LoadContext& c) {
 void FieldCodec<TemplateRef>::Read(TemplateRef& v, const YAML::Node& n, LoadContext& c) {
     v.path = ReadScalar<std::string>(n, c, "a template path");
     if (v.path.empty()) return;
-    loader::LoadYaml(c.world, v.path); // fails here, with this line, when the template is missing or broken
+    LoadNamedYaml(c, n, v.path); // fails here, with this line, when the template is missing or broken
+}
+
+const YAML::Node& LoadNamedYaml(LoadContext& context, const YAML::Node& naming, const std::string& path) {
+    try {
+        return loader::LoadYaml(context.world, path);
+    } catch (const DataError& error) {
+        ThrowDataError(context, naming, error.what());
+    }
 }
 
 void FieldCodec<LayerMask>::Read(LayerMask& v, const YAML::Node& n, LoadContext& c) {
@@ -192,7 +200,7 @@ Object* BuildFromFile(World& world, const std::string& path, Object* parent, Loa
     struct Pop {
         ~Pop() { TemplateStack().pop_back(); }
     } pop;
-    const YAML::Node& root = LoadYaml(world, path);
+    const YAML::Node& root = at.IsScalar() ? LoadNamedYaml(context, at, path) : LoadYaml(world, path);
     FileScope scope(context, path);
     Object* object = nullptr;
     if (auto base = root["extends"])
