@@ -99,7 +99,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     Dispatch();
 }
 
-void PhysicsWorld::SyncTransformsIn() {
+void PhysicsWorld::SyncTransformsIn() const {
     for (Body* body : bodies) {
         Object& object = body->GetObject();
         if (body->seenTransform == object.TransformVersion()) continue;
@@ -463,6 +463,7 @@ std::vector<Collider*> Overlap(const b2World& world, const b2Shape& shape, b2Tra
 } // namespace
 
 Collider* PhysicsWorld::ColliderAt(Vec2 point, LayerMask mask) const {
+    SyncTransformsIn();
     // Deep inside ground no edge's box reaches the point, so outlines are asked directly; there are few.
     for (Collider* outline : outlines)
         if (Selected(*outline, mask) && outline->Bounds().Contains(point) && outline->OverlapsPoint(point))
@@ -476,6 +477,7 @@ Collider* PhysicsWorld::ColliderAt(Vec2 point, LayerMask mask) const {
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 centre, float radius, LayerMask mask) const {
+    SyncTransformsIn();
     b2CircleShape circle;
     circle.m_radius = radius;
     b2Transform transform;
@@ -484,6 +486,7 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 centre, float radius, La
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(Vec2 centre, Vec2 size, float degrees, LayerMask mask) const {
+    SyncTransformsIn();
     b2PolygonShape box;
     box.SetAsBox(size.x / 2, size.y / 2);
     b2Transform transform;

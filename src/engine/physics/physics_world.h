@@ -84,7 +84,9 @@ private:
     void Remirror(Collider& collider);
     /// Ends the held touches (of one collider, or all): they were not found again.
     void ReleaseHeld(const Collider* only);
-    void SyncTransformsIn();
+    /// Brings Box2D up to transforms written since the last step; queries do it too, so that they see
+    /// objects where they are now.
+    void SyncTransformsIn() const;
     void SyncTransformsOut();
     void Dispatch();
     void DeliverArea(Collider& self, Collider& other, int kind);
