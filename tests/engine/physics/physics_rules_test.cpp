@@ -154,6 +154,17 @@ TEST_F(PhysicsRules, ARayThatStartsInsideAColliderHitsItAtDistanceZero) {
     }
 }
 
+TEST_F(PhysicsRules, QueriesSeeABodyWhereItWasPutThisFrame) {
+    Object& crate = Make("test/crate.yaml", {5, 0.5f});
+    game.Step();
+    crate.SetPosition({10, 0.5f}); // between two steps, as a component's per-frame work does
+    RayHit hit = physics.Raycast({10, 3}, {0, -1}, 5, {~0u});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.distance, 2, 1e-3f);
+    EXPECT_TRUE(physics.OverlapCircle({5, 0.5f}, 0.2f).empty()) << "nothing is left where it was";
+    EXPECT_EQ(physics.OverlapBox({10, 0.5f}, {0.2f, 0.2f}, 0).size(), 1u);
+}
+
 TEST_F(PhysicsRules, AShapeWhollyInsideGroundOverlapsIt) {
     Make("test/wall.yaml", {0, 0});
     game.Step();
