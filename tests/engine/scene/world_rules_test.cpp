@@ -33,7 +33,7 @@ class Keeper : public Component {
 public:
     static void Describe(Schema<Keeper>&) {}
     static Ref<Keeper>& instance() { return ClassInstance<Keeper>::Get(); }
-    int starts = 0;
+    static inline int starts = 0; // of every copy, the removed ones included
     void Awake() override { ClaimInstance(*this); }
     void Start() override { ++starts; }
 };
@@ -127,19 +127,19 @@ TEST_F(WorldRules, TheEarliestScheduledRemovalWins) {
 }
 
 TEST_F(WorldRules, AManagerCopyRemovesItselfWithoutStartingAndLeavesTheSurvivorAlone) {
+    Keeper::starts = 0;
     Object* first = nullptr;
     Object* copy = nullptr;
     Keeper& survivor = Make<Keeper>("test/keeper.yaml", &first);
-    Keeper& second = Make<Keeper>("test/keeper.yaml", &copy);
+    Make<Keeper>("test/keeper.yaml", &copy);
     Ref<Object> copyRef = copy;
     game.Step();
-    EXPECT_EQ(survivor.starts, 1);
-    EXPECT_EQ(second.starts, 0) << "a copy that removes itself gets no start-up";
-    EXPECT_EQ(Keeper::instance().Get(), &survivor);
-    game.Step();
+    EXPECT_EQ(Keeper::starts, 1) << "a copy that removes itself gets no start-up";
     EXPECT_FALSE(copyRef);
+    EXPECT_EQ(Keeper::instance().Get(), &survivor);
     EXPECT_TRUE(first->ActiveInHierarchy());
-    EXPECT_EQ(survivor.starts, 1);
+    game.Step();
+    EXPECT_EQ(Keeper::starts, 1);
 }
 
 TEST_F(WorldRules, ReloadingScenesLeavesNoManagerCopiesBehind) {
