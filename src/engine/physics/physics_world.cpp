@@ -96,7 +96,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     inStep = false;
     SyncTransformsOut();
     ReleaseHeld(nullptr); // touches a turn ended for good
-    Dispatch();
+    Dispatch(true);
 }
 
 void PhysicsWorld::SyncTransformsIn() const {
@@ -146,7 +146,7 @@ void PhysicsWorld::Touch(Collider& a, Collider& b, bool begin, bool trigger, Vec
     if (count <= 0) touching.erase(key);
 }
 
-void PhysicsWorld::Dispatch() {
+void PhysicsWorld::Dispatch(bool withStays) {
     auto pending = std::move(events);
     events.clear();
     for (auto& event : pending) {
@@ -161,6 +161,7 @@ void PhysicsWorld::Dispatch() {
             DeliverContact(*b, *a, event.begin, -event.normal, event.point);
         }
     }
+    if (!withStays) return;
     for (auto& [key, on] : std::map(triggers)) {
         auto* a = static_cast<Collider*>(Slots::Resolve(key.a));
         auto* b = static_cast<Collider*>(Slots::Resolve(key.b));
@@ -408,7 +409,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     collider.ownBody = nullptr;
     collider.host = nullptr;
     ReleaseHeld(&collider);
-    if (!inStep) Dispatch();
+    if (!inStep) Dispatch(false);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -88,7 +88,8 @@ private:
     /// objects where they are now.
     void SyncTransformsIn() const;
     void SyncTransformsOut();
-    void Dispatch();
+    /// Delivers the queued entries, exits and contacts; after a step also every stay.
+    void Dispatch(bool withStays);
     void DeliverArea(Collider& self, Collider& other, int kind);
     void DeliverContact(Collider& self, Collider& other, bool begin, Vec2 normal, Vec2 point);
     void Touch(Collider& a, Collider& b, bool begin, bool trigger, Vec2 normal, Vec2 point);
