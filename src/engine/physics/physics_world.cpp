@@ -96,6 +96,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     inStep = false;
     SyncTransformsOut();
     ReleaseHeld(nullptr); // touches a turn ended for good
+    FindAreasBox2DMisses();
     Dispatch(true);
 }
 
@@ -144,6 +145,67 @@ void PhysicsWorld::Touch(Collider& a, Collider& b, bool begin, bool trigger, Vec
         }
     }
     if (count <= 0) touching.erase(key);
+}
+
+void PhysicsWorld::FindAreasBox2DMisses() {
+    // Box2D only makes contacts where a dynamic body takes part; a trigger on a kinematic or static body
+    // still meets the static and kinematic colliders it overlaps, so those pairs are found here.
+    std::map<PairKey, bool> now;
+    for (Body* body : bodies) {
+        if (body->bodyType == BodyType::Dynamic || !body->body) continue;
+        for (b2Fixture* own = body->body->GetFixtureList(); own; own = own->GetNext()) {
+            Collider* a = ColliderOf(own);
+            if (!a) continue;
+            for (int child = 0; child < own->GetShape()->GetChildCount(); ++child) {
+                struct Query : b2QueryCallback {
+                    std::vector<b2Fixture*> found;
+                    bool ReportFixture(b2Fixture* fixture) override {
+                        found.push_back(fixture);
+                        return true;
+                    }
+                } query;
+                b2->QueryAABB(&query, own->GetAABB(child));
+                for (b2Fixture* other : query.found) {
+                    Collider* b = ColliderOf(other);
+                    if (!b || b == a || other->GetBody() == own->GetBody()) continue;
+                    if (other->GetBody()->GetType() == b2_dynamicBody) continue; // Box2D has this pair
+                    if (!own->IsSensor() && !other->IsSensor()) continue;
+                    if (!listener->ShouldCollide(own, other)) continue;
+                    PairKey key = KeyOf(*a, *b);
+                    if (now.count(key)) continue;
+                    for (int otherChild = 0; otherChild < other->GetShape()->GetChildCount(); ++otherChild)
+                        if (b2TestOverlap(own->GetShape(), child, other->GetShape(), otherChild,
+                                          own->GetBody()->GetTransform(), other->GetBody()->GetTransform())) {
+                            now[key] = true;
+                            break;
+                        }
+                }
+            }
+        }
+    }
+    for (auto& [key, on] : now)
+        if (!foundAreas.count(key)) {
+            events.push_back({true, true, key.a, key.b, {0, 0}, {0, 0}});
+            triggers[key] = true;
+        }
+    for (auto& [key, on] : foundAreas)
+        if (!now.count(key)) {
+            events.push_back({false, true, key.a, key.b, {0, 0}, {0, 0}});
+            triggers.erase(key);
+        }
+    foundAreas = std::move(now);
+}
+
+void PhysicsWorld::EndAreasOf(const Collider& collider) {
+    for (auto it = foundAreas.begin(); it != foundAreas.end();) {
+        if (it->first.a != collider.SlotHandle() && it->first.b != collider.SlotHandle()) {
+            ++it;
+            continue;
+        }
+        events.push_back({false, true, it->first.a, it->first.b, {0, 0}, {0, 0}});
+        triggers.erase(it->first);
+        it = foundAreas.erase(it);
+    }
 }
 
 void PhysicsWorld::Dispatch(bool withStays) {
@@ -247,6 +309,7 @@ void PhysicsWorld::RemoveBody(Body& body) {
         c->host = nullptr;
         std::erase(outlines, c);
         ReleaseHeld(c);
+        EndAreasOf(*c);
     }
     b2->DestroyBody(body.body); // raises the exits of every touch it had
     body.body = nullptr;
@@ -409,6 +472,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     collider.ownBody = nullptr;
     collider.host = nullptr;
     ReleaseHeld(&collider);
+    EndAreasOf(collider);
     if (!inStep) Dispatch(false);
 }
 

@@ -90,6 +90,8 @@ private:
     void SyncTransformsOut();
     /// Delivers the queued entries, exits and contacts; after a step also every stay.
     void Dispatch(bool withStays);
+    void FindAreasBox2DMisses();
+    void EndAreasOf(const Collider& collider);
     void DeliverArea(Collider& self, Collider& other, int kind);
     void DeliverContact(Collider& self, Collider& other, bool begin, Vec2 normal, Vec2 point);
     void Touch(Collider& a, Collider& b, bool begin, bool trigger, Vec2 normal, Vec2 point);
@@ -104,7 +106,8 @@ private:
     std::map<PairKey, bool> triggers; // pairs in overlap with at least one trigger, for stay callbacks
     std::vector<Event> events;
     std::vector<std::pair<Handle, Handle>> ignored;
-    std::map<PairKey, bool> held; // touches of a turned collider, by whether a trigger takes part
+    std::map<PairKey, bool> held;       // touches of a turned collider, by whether a trigger takes part
+    std::map<PairKey, bool> foundAreas; // overlaps with a trigger that no dynamic body takes part in
     const Collider* remirroring = nullptr;
     bool inStep = false;
     uint64_t nextSerial = 1;
