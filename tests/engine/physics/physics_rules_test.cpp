@@ -81,6 +81,25 @@ components:
     size: [4, 6]
   - type: TestListener
 )"},
+    {"test/cart.yaml", R"(name: Cart
+layer: Player
+components:
+  - type: Body
+    bodyType: kinematic
+  - type: BoxCollider
+    size: [1, 1]
+  - type: TestListener
+)"},
+    {"test/kinematic-sensor.yaml", R"(name: KinematicSensor
+layer: Player
+components:
+  - type: Body
+    bodyType: kinematic
+  - type: BoxCollider
+    isTrigger: true
+    size: [1, 1]
+  - type: TestListener
+)"},
     // Ground with many outline edges: teeth one unit wide on a base.
     {"test/comb.yaml", R"(name: Comb
 layer: Ground
@@ -219,6 +238,31 @@ TEST_F(PhysicsRules, MirroringTurnsChildCollidersAndRaisesNoNewAreaEntries) {
     EXPECT_THAT(Heard(around).entered, UnorderedElementsAre("Reacher", "Hand")) << "turning is not entering";
     EXPECT_TRUE(Heard(around).exited.empty());
     EXPECT_THAT(Heard(right).entered, ElementsAre("Hand", "Hand"));
+}
+
+TEST_F(PhysicsRules, ATriggerMeetsKinematicBodiesAndIsMetByThem) {
+    Object& zone = Make("test/zone.yaml", {0, 0});                 // static, no body
+    Object& cart = Make("test/cart.yaml", {-3, 1});                // a kinematic solid
+    Object& sensor = Make("test/kinematic-sensor.yaml", {-3, -1}); // a kinematic trigger
+    Object& crate = Make("test/crate.yaml", {-3, 3});              // dynamic, for comparison
+    for (Object* mover : {&cart, &sensor, &crate}) mover->Get<Body>()->SetVelocity({3, 0});
+    game.Step(120); // through the zone and out of it
+    EXPECT_THAT(Heard(zone).entered, UnorderedElementsAre("Cart", "KinematicSensor", "Crate"));
+    EXPECT_THAT(Heard(zone).exited, UnorderedElementsAre("Cart", "KinematicSensor", "Crate"));
+    EXPECT_THAT(Heard(sensor).entered, ElementsAre("Zone"));
+    EXPECT_THAT(Heard(cart).entered, ElementsAre("Zone"));
+}
+
+TEST_F(PhysicsRules, StayComesOnceAStepAndRemovingAColliderGivesNoExtraOne) {
+    Object& zone = Make("test/zone.yaml", {0, 0});
+    Make("test/crate.yaml", {0, 0});
+    Object& other = Make("test/crate.yaml", {10, 0});
+    game.Step(10);
+    size_t stays = Heard(zone).stays.size();
+    EXPECT_GE(stays, 9u);
+    other.SetActive(false); // between steps
+    game.Step();
+    EXPECT_EQ(Heard(zone).stays.size(), stays + 1);
 }
 
 /// The order of the callbacks of one frame, in a world whose table of handles was left in `churn` order.
