@@ -19,7 +19,7 @@ struct BadTemplate {
     const char* what;
 };
 
-// Every template below is test/bad.yaml; other files they name are in Helpers.
+// Every template below is test/bad.yaml; the other files they name are in Named.
 const BadTemplate Cases[] = {
     {"name: A\ncomponents:\n  - type: Nope\n", "test/bad.yaml:3:", "unknown component 'Nope'"},
     {"name: A\ncomponents:\n  - type: Body\n    wobble: 3\n",
@@ -50,7 +50,7 @@ const BadTemplate Cases[] = {
      "test/bad.yaml:3: test/broken.yaml:3:", "end of sequence"},
 };
 
-const std::map<std::string, std::string> Helpers{
+const std::map<std::string, std::string> Named{
     {"test/inner.yaml", "# a start point that names nothing\nname: Inner\ncomponents:\n  - type: StartPoint\n"
                         "    respPoint: Nowhere\n"},
     {"test/broken.yaml", "name: Broken\nchildren: [unclosed\n"}, // the parser finds it at the end
@@ -58,7 +58,7 @@ const std::map<std::string, std::string> Helpers{
 
 TEST(LoaderErrors, ABadTemplateIsReportedAtItsFileAndLineAndLeavesNothingBehind) {
     for (const BadTemplate& bad : Cases) {
-        auto files = Helpers;
+        auto files = Named;
         files["test/bad.yaml"] = bad.text;
         LogCapture logs;
         GameWorld game{1, files};
