@@ -93,6 +93,7 @@ void GameWorld::WaitUntilReady() {
 void GameWorld::PlacePlayer(Vec2 position) {
     PlayerComponent().GetObject().SetPosition(position);
     PlayerBody().SetVelocity({0, 0});
+    WaitUntilReady();
 }
 
 } // namespace ff::test

@@ -48,7 +48,9 @@ public:
     float FootY() const;
     /// Steps until the appearing clip hands control to the player and it stands on the ground.
     void WaitUntilReady();
-    /// Puts the live player at `position` at rest.
+    /// Puts the live player at `position`, over ground, and steps until it stands there at rest. (A player
+    /// put down less than its ground ray's reach above ground would stand in the air, gravity being off on
+    /// the ground.)
     void PlacePlayer(Vec2 position);
 };
 

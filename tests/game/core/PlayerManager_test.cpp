@@ -63,7 +63,7 @@ TEST_F(PlayerLife, TheLastHitRemovesThePlayerAndShowsGameOver) {
 TEST_F(PlayerLife, AFallRespawnsThePlayerOneSecondLaterAtTheRespawnPoint) {
     OpenAt(3);
     players().OnTakingDamage(); // 2 health left
-    game.PlacePlayer({30, 1});
+    game.PlacePlayer({30, 2});
     players().fruits = 2;
     players().OnFalling();
     EXPECT_EQ(players().fruits, 1) << "a fall costs a fruit at every difficulty";

@@ -118,7 +118,7 @@ TEST(PlayerReaches, AJumpHeldIntoAGlideStartsAtTheTopAndCarriesFifteenUnits) {
 
 TEST(PlayerReaches, WallJumpsClimbASingleWallWithoutLimit) {
     Dinosaur dino("course.yaml");
-    dino.game.PlacePlayer({112, 1});
+    dino.game.PlacePlayer({112, 2});
     dino.RunTo(119); // against the wall's left face, x 120
     bool held = false;
     float highest = 0;
@@ -150,7 +150,7 @@ TEST(PlayerReaches, AStepOfThreeAndAGapOfFiveCanBeJumpedAndAGapOfEightCannot) {
     };
     for (const Obstacle& obstacle : obstacles) {
         Dinosaur dino("course.yaml");
-        dino.game.PlacePlayer({obstacle.takeOffX - 6, 1});
+        dino.game.PlacePlayer({obstacle.takeOffX - 6, 2});
         dino.RunTo(obstacle.takeOffX);
         ASSERT_TRUE(dino.player().isGrounded) << obstacle.what;
         dino.Key("space", true);
@@ -191,7 +191,7 @@ TEST(PlayerGround, RunningAHundredUnitsOverManyCellsNeverCatchesOnASeam) {
 TEST(PlayerGround, WalkingOffALedgeFallsAtOnceWithoutHangingOnTheCorner) {
     for (bool keepWalking : {true, false}) {
         Dinosaur dino("course.yaml");
-        dino.game.PlacePlayer({46, 1});
+        dino.game.PlacePlayer({46, 2});
         dino.RunTo(50.01f); // the centre just past the edge of the gap at x 50
         if (!keepWalking) dino.Key("d", false);
         Sample previous = dino.Now();
@@ -229,7 +229,7 @@ TEST(PlayerGround, JumpingIntoACornerFromTheSideOrFromBelowNeverHangsThere) {
     for (float takeOff = 17.6f; takeOff < 19.6f; takeOff += 0.2f) {
         for (float shift : {0.0f, 130.6f}) {
             Dinosaur dino("course.yaml");
-            dino.game.PlacePlayer({takeOff + shift - 3, 1});
+            dino.game.PlacePlayer({takeOff + shift - 3, 2});
             dino.RunTo(takeOff + shift);
             dino.Key("space", true);
             dino.game.Step();
@@ -297,7 +297,7 @@ TEST(PlayerJumpTiming, AJumpPressedSoonAfterWalkingOffALedgeStillJumps) {
     constexpr float Grace = 0.1f;
     for (int framesAfter : {1, 3, 5, 7, 9}) {
         Dinosaur dino("course.yaml");
-        dino.game.PlacePlayer({46, 1});
+        dino.game.PlacePlayer({46, 2});
         dino.Key("d", true);
         dino.game.StepUntil([&] { return !dino.player().isGrounded; }, 120); // the first frame in the air
         dino.game.Step(framesAfter - 1);
@@ -310,7 +310,7 @@ TEST(PlayerJumpTiming, AJumpPressedSoonAfterWalkingOffALedgeStillJumps) {
 
 TEST(PlayerJumpTiming, AJumpHeldFromTheGroundGivesNoSecondJumpOffTheLedge) {
     Dinosaur dino("course.yaml");
-    dino.game.PlacePlayer({14, 1});
+    dino.game.PlacePlayer({14, 2});
     dino.RunTo(16.5f);
     dino.Key("space", true); // up onto the step, and held from there on
     dino.game.StepUntil([&] { return dino.game.PlayerPosition().x > 25; }, 120);
@@ -363,7 +363,7 @@ std::vector<uint64_t> PlayTheScript() {
     GameWorld game{7};
     game.Load("course.yaml");
     game.WaitUntilReady();
-    game.PlacePlayer({40, 1});
+    game.PlacePlayer({40, 2});
     std::vector<uint64_t> hashes;
     for (int frame = 0; frame < 420; ++frame) {
         for (const Key& key : script)
