@@ -37,9 +37,23 @@ Rect Collider::Bounds() const {
 }
 
 bool Collider::OverlapsPoint(Vec2 point) const {
-    for (b2Fixture* fixture : fixtures)
-        if (fixture->TestPoint({point.x, point.y})) return true;
-    return false;
+    // Outlines are only edges to Box2D; the ground inside them is found by counting the edges a line to the
+    // right of the point crosses (an odd count is inside, so holes stay open).
+    bool insideOutlines = false;
+    for (b2Fixture* fixture : fixtures) {
+        if (fixture->GetType() != b2Shape::e_chain) {
+            if (fixture->TestPoint({point.x, point.y})) return true;
+            continue;
+        }
+        auto& chain = *static_cast<const b2ChainShape*>(fixture->GetShape());
+        b2Vec2 p = b2MulT(fixture->GetBody()->GetTransform(), b2Vec2(point.x, point.y));
+        for (int i = 0; i + 1 < chain.m_count; ++i) {
+            b2Vec2 a = chain.m_vertices[i], b = chain.m_vertices[i + 1];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+                insideOutlines = !insideOutlines;
+        }
+    }
+    return insideOutlines;
 }
 
 namespace {

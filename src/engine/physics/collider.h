@@ -55,6 +55,7 @@ private:
     std::vector<b2Fixture*> fixtures;
     b2Body* ownBody = nullptr; // a static body made for a collider without one
     b2Body* host = nullptr;
+    uint64_t serial = 0; // order of first making in its world
 };
 
 class BoxCollider : public Collider {

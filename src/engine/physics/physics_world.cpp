@@ -95,10 +95,12 @@ void PhysicsWorld::PhysicsStep(float dt) {
     b2->Step(dt, 8, 3);
     inStep = false;
     SyncTransformsOut();
-    Dispatch();
+    ReleaseHeld(nullptr); // touches a turn ended for good
+    FindAreasBox2DMisses();
+    Dispatch(true);
 }
 
-void PhysicsWorld::SyncTransformsIn() {
+void PhysicsWorld::SyncTransformsIn() const {
     for (Body* body : bodies) {
         Object& object = body->GetObject();
         if (body->seenTransform == object.TransformVersion()) continue;
@@ -117,13 +119,23 @@ void PhysicsWorld::SyncTransformsOut() {
     }
 }
 
+PhysicsWorld::PairKey PhysicsWorld::KeyOf(Collider& a, Collider& b) const {
+    return a.serial < b.serial ? PairKey{a.serial, b.serial, a.SlotHandle(), b.SlotHandle()}
+                               : PairKey{b.serial, a.serial, b.SlotHandle(), a.SlotHandle()};
+}
+
 void PhysicsWorld::Touch(Collider& a, Collider& b, bool begin, bool trigger, Vec2 normal, Vec2 point) {
-    PairKey key = a.SlotHandle().index < b.SlotHandle().index ? PairKey{a.SlotHandle(), b.SlotHandle()}
-                                                              : PairKey{b.SlotHandle(), a.SlotHandle()};
+    PairKey key = KeyOf(a, b);
     if (key.a != a.SlotHandle()) normal = -normal;
     int& count = touching[key];
     count += begin ? 1 : -1;
-    if ((begin && count == 1) || (!begin && count <= 0)) {
+    bool changed = (begin && count == 1) || (!begin && count <= 0);
+    if (changed && !begin && remirroring &&
+        (key.a == remirroring->SlotHandle() || key.b == remirroring->SlotHandle())) {
+        held[key] = trigger; // a turned collider lets go, to be found again
+    } else if (changed && begin && held.erase(key)) {
+        // found again after a turn: the same touch goes on
+    } else if (changed) {
         events.push_back({begin, trigger, key.a, key.b, normal, point});
         if (trigger) {
             if (begin)
@@ -135,7 +147,68 @@ void PhysicsWorld::Touch(Collider& a, Collider& b, bool begin, bool trigger, Vec
     if (count <= 0) touching.erase(key);
 }
 
-void PhysicsWorld::Dispatch() {
+void PhysicsWorld::FindAreasBox2DMisses() {
+    // Box2D only makes contacts where a dynamic body takes part; a trigger on a kinematic or static body
+    // still meets the static and kinematic colliders it overlaps, so those pairs are found here.
+    std::map<PairKey, bool> now;
+    for (Body* body : bodies) {
+        if (body->bodyType == BodyType::Dynamic || !body->body) continue;
+        for (b2Fixture* own = body->body->GetFixtureList(); own; own = own->GetNext()) {
+            Collider* a = ColliderOf(own);
+            if (!a) continue;
+            for (int child = 0; child < own->GetShape()->GetChildCount(); ++child) {
+                struct Query : b2QueryCallback {
+                    std::vector<b2Fixture*> found;
+                    bool ReportFixture(b2Fixture* fixture) override {
+                        found.push_back(fixture);
+                        return true;
+                    }
+                } query;
+                b2->QueryAABB(&query, own->GetAABB(child));
+                for (b2Fixture* other : query.found) {
+                    Collider* b = ColliderOf(other);
+                    if (!b || b == a || other->GetBody() == own->GetBody()) continue;
+                    if (other->GetBody()->GetType() == b2_dynamicBody) continue; // Box2D has this pair
+                    if (!own->IsSensor() && !other->IsSensor()) continue;
+                    if (!listener->ShouldCollide(own, other)) continue;
+                    PairKey key = KeyOf(*a, *b);
+                    if (now.count(key)) continue;
+                    for (int otherChild = 0; otherChild < other->GetShape()->GetChildCount(); ++otherChild)
+                        if (b2TestOverlap(own->GetShape(), child, other->GetShape(), otherChild,
+                                          own->GetBody()->GetTransform(), other->GetBody()->GetTransform())) {
+                            now[key] = true;
+                            break;
+                        }
+                }
+            }
+        }
+    }
+    for (auto& [key, on] : now)
+        if (!foundAreas.count(key)) {
+            events.push_back({true, true, key.a, key.b, {0, 0}, {0, 0}});
+            triggers[key] = true;
+        }
+    for (auto& [key, on] : foundAreas)
+        if (!now.count(key)) {
+            events.push_back({false, true, key.a, key.b, {0, 0}, {0, 0}});
+            triggers.erase(key);
+        }
+    foundAreas = std::move(now);
+}
+
+void PhysicsWorld::EndAreasOf(const Collider& collider) {
+    for (auto it = foundAreas.begin(); it != foundAreas.end();) {
+        if (it->first.a != collider.SlotHandle() && it->first.b != collider.SlotHandle()) {
+            ++it;
+            continue;
+        }
+        events.push_back({false, true, it->first.a, it->first.b, {0, 0}, {0, 0}});
+        triggers.erase(it->first);
+        it = foundAreas.erase(it);
+    }
+}
+
+void PhysicsWorld::Dispatch(bool withStays) {
     auto pending = std::move(events);
     events.clear();
     for (auto& event : pending) {
@@ -150,6 +223,7 @@ void PhysicsWorld::Dispatch() {
             DeliverContact(*b, *a, event.begin, -event.normal, event.point);
         }
     }
+    if (!withStays) return;
     for (auto& [key, on] : std::map(triggers)) {
         auto* a = static_cast<Collider*>(Slots::Resolve(key.a));
         auto* b = static_cast<Collider*>(Slots::Resolve(key.b));
@@ -233,6 +307,9 @@ void PhysicsWorld::RemoveBody(Body& body) {
     for (Collider* c : colliders) {
         c->fixtures.clear();
         c->host = nullptr;
+        std::erase(outlines, c);
+        ReleaseHeld(c);
+        EndAreasOf(*c);
     }
     b2->DestroyBody(body.body); // raises the exits of every touch it had
     body.body = nullptr;
@@ -243,22 +320,31 @@ void PhysicsWorld::RemoveBody(Body& body) {
 
 void PhysicsWorld::AddCollider(Collider& collider) {
     if (collider.host) RemoveCollider(collider);
+    if (!collider.serial) collider.serial = nextSerial++;
     Body* body = collider.AttachedBody();
     b2Body* host = body && body->body ? body->body : nullptr;
-    Object& object = collider.GetObject();
     if (!host) {
         b2BodyDef def;
-        def.position = ToB2(object.Position());
+        def.position = ToB2(collider.GetObject().Position());
         collider.ownBody = b2->CreateBody(&def);
         host = collider.ownBody;
     }
     collider.host = host;
+    CreateFixtures(collider, HostShapes(collider));
+}
+
+std::vector<std::unique_ptr<b2Shape>> PhysicsWorld::HostShapes(const Collider& collider) const {
     std::vector<std::unique_ptr<b2Shape>> shapes;
     collider.BuildShapes(shapes);
-    // Shapes come in the object's own frame; bring them into the host body's frame.
-    Affine toHost =
-        Affine::Compose(FromB2(host->GetPosition()), false, host->GetAngle() / DegToRad, {1, 1}).Inverse() *
-        object.WorldMatrix();
+    // Shapes come in the object's own frame; bring them into the host body's frame. A body's frame is its
+    // object's place and turn as they are now, which physics takes up at the next step.
+    const Object& object = collider.GetObject();
+    Body* body = collider.AttachedBody();
+    Affine hostFrame =
+        body ? Affine::Compose(body->GetObject().Position(), false, body->GetObject().Rotation(), {1, 1})
+             : Affine::Compose(FromB2(collider.host->GetPosition()), false,
+                               collider.host->GetAngle() / DegToRad, {1, 1});
+    Affine toHost = hostFrame.Inverse() * object.WorldMatrix();
     for (auto& shape : shapes) {
         if (auto* polygon = dynamic_cast<b2PolygonShape*>(shape.get())) {
             b2Vec2 points[b2_maxPolygonVertices];
@@ -275,9 +361,17 @@ void PhysicsWorld::AddCollider(Collider& collider) {
             std::vector<b2Vec2> points;
             for (int i = 0; i < chain->m_count - 1; ++i)
                 points.push_back(ToB2(toHost.Apply(FromB2(chain->m_vertices[i]))));
+            // A mirrored loop runs clockwise; turn it back so that the ground stays on its left.
+            if (object.WorldMirrored()) std::reverse(points.begin(), points.end());
             chain->Clear();
             chain->CreateLoop(points.data(), static_cast<int>(points.size()));
         }
+    }
+    return shapes;
+}
+
+void PhysicsWorld::CreateFixtures(Collider& collider, const std::vector<std::unique_ptr<b2Shape>>& shapes) {
+    for (auto& shape : shapes) {
         b2FixtureDef def;
         def.shape = shape.get();
         def.isSensor = collider.isTrigger;
@@ -285,18 +379,101 @@ void PhysicsWorld::AddCollider(Collider& collider) {
         def.restitution = collider.bounciness;
         def.density = collider.density;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
-        collider.fixtures.push_back(host->CreateFixture(&def));
+        collider.fixtures.push_back(collider.host->CreateFixture(&def));
+    }
+    if (std::any_of(collider.fixtures.begin(), collider.fixtures.end(),
+                    [](b2Fixture* f) { return f->GetType() == b2Shape::e_chain; }))
+        outlines.push_back(&collider);
+}
+
+namespace {
+std::vector<b2Vec2> PointsOf(const b2Shape& shape) {
+    switch (shape.GetType()) {
+    case b2Shape::e_polygon: {
+        auto& polygon = static_cast<const b2PolygonShape&>(shape);
+        return {polygon.m_vertices, polygon.m_vertices + polygon.m_count};
+    }
+    case b2Shape::e_circle: {
+        auto& circle = static_cast<const b2CircleShape&>(shape);
+        return {circle.m_p, {circle.m_radius, 0}};
+    }
+    case b2Shape::e_edge: {
+        auto& edge = static_cast<const b2EdgeShape&>(shape);
+        return {edge.m_vertex1, edge.m_vertex2};
+    }
+    case b2Shape::e_chain: {
+        auto& chain = static_cast<const b2ChainShape&>(shape);
+        return {chain.m_vertices, chain.m_vertices + chain.m_count};
+    }
+    default:
+        return {};
+    }
+}
+
+/// The same outline, whatever order its points come in: a symmetric shape mirrored onto itself.
+bool SameShape(const b2Shape& a, const b2Shape& b) {
+    constexpr float Tolerance = 1e-4f;
+    if (a.GetType() != b.GetType()) return false;
+    auto pa = PointsOf(a), pb = PointsOf(b);
+    if (pa.size() != pb.size()) return false;
+    for (b2Vec2 p : pa)
+        if (std::none_of(pb.begin(), pb.end(), [&](b2Vec2 q) { return (p - q).LengthSquared() < Tolerance; }))
+            return false;
+    return true;
+}
+} // namespace
+
+void PhysicsWorld::ObjectMirrored(Object& object) {
+    std::vector<Collider*> colliders;
+    std::function<void(Object&)> collect = [&](Object& o) {
+        o.GetAll(colliders);
+        for (Object* child : o.Children()) collect(*child);
+    };
+    collect(object);
+    for (Collider* collider : colliders)
+        if (collider->host && collider->IsActiveAndEnabled()) Remirror(*collider);
+}
+
+void PhysicsWorld::Remirror(Collider& collider) {
+    auto shapes = HostShapes(collider);
+    bool same = shapes.size() == collider.fixtures.size();
+    for (size_t i = 0; same && i < shapes.size(); ++i)
+        same = SameShape(*shapes[i], *collider.fixtures[i]->GetShape());
+    if (same) return;
+    // The turned fixtures touch what the old ones touched: hold those touches until the next step finds
+    // them again, so that a turn raises no exit and entry of its own.
+    remirroring = &collider;
+    std::erase(outlines, &collider);
+    for (b2Fixture* fixture : collider.fixtures) collider.host->DestroyFixture(fixture);
+    collider.fixtures.clear();
+    remirroring = nullptr;
+    CreateFixtures(collider, shapes);
+}
+
+void PhysicsWorld::ReleaseHeld(const Collider* only) {
+    for (auto it = held.begin(); it != held.end();) {
+        const PairKey& key = it->first;
+        if (only && key.a != only->SlotHandle() && key.b != only->SlotHandle()) {
+            ++it;
+            continue;
+        }
+        events.push_back({false, it->second, key.a, key.b, {0, 0}, {0, 0}});
+        if (it->second) triggers.erase(key);
+        it = held.erase(it);
     }
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
+    std::erase(outlines, &collider);
     for (b2Fixture* fixture : collider.fixtures)
         if (collider.host) collider.host->DestroyFixture(fixture);
     collider.fixtures.clear();
     if (collider.ownBody) b2->DestroyBody(collider.ownBody);
     collider.ownBody = nullptr;
     collider.host = nullptr;
-    if (!inStep) Dispatch();
+    ReleaseHeld(&collider);
+    EndAreasOf(collider);
+    if (!inStep) Dispatch(false);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -306,6 +483,20 @@ namespace {
 bool Selected(const Collider& c, LayerMask mask) {
     return c.IsActiveAndEnabled() && mask.Has(c.GetObject().layer);
 }
+
+/// The first selected collider whose inside holds the point, outlines included.
+struct PointQuery : b2QueryCallback {
+    Vec2 point;
+    LayerMask mask;
+    Collider* found = nullptr;
+    PointQuery(Vec2 p, LayerMask m) : point(p), mask(m) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        Collider* c = ColliderOf(fixture);
+        if (!c || !Selected(*c, mask) || !c->OverlapsPoint(point)) return true;
+        found = c;
+        return false;
+    }
+};
 
 struct OverlapQuery : b2QueryCallback {
     const b2Shape& shape;
@@ -336,27 +527,52 @@ std::vector<Collider*> Overlap(const b2World& world, const b2Shape& shape, b2Tra
 }
 } // namespace
 
+Collider* PhysicsWorld::ColliderAt(Vec2 point, LayerMask mask) const {
+    SyncTransformsIn();
+    // Deep inside ground no edge's box reaches the point, so outlines are asked directly; there are few.
+    for (Collider* outline : outlines)
+        if (Selected(*outline, mask) && outline->Bounds().Contains(point) && outline->OverlapsPoint(point))
+            return outline;
+    PointQuery query(point, mask);
+    b2AABB box;
+    box.lowerBound = ToB2(point);
+    box.upperBound = ToB2(point);
+    b2->QueryAABB(&query, box);
+    return query.found;
+}
+
 std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 centre, float radius, LayerMask mask) const {
+    SyncTransformsIn();
     b2CircleShape circle;
     circle.m_radius = radius;
     b2Transform transform;
     transform.Set(ToB2(centre), 0);
-    return Overlap(*b2, circle, transform, mask);
+    return WithGroundAround(Overlap(*b2, circle, transform, mask), centre, mask);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(Vec2 centre, Vec2 size, float degrees, LayerMask mask) const {
+    SyncTransformsIn();
     b2PolygonShape box;
     box.SetAsBox(size.x / 2, size.y / 2);
     b2Transform transform;
     transform.Set(ToB2(centre), degrees * DegToRad);
-    return Overlap(*b2, box, transform, mask);
+    return WithGroundAround(Overlap(*b2, box, transform, mask), centre, mask);
+}
+
+std::vector<Collider*> PhysicsWorld::WithGroundAround(std::vector<Collider*> found, Vec2 centre,
+                                                      LayerMask mask) const {
+    // A shape wholly inside ground touches none of its edges, and overlaps it all the same.
+    for (Collider* outline : outlines)
+        if (Selected(*outline, mask) && std::find(found.begin(), found.end(), outline) == found.end() &&
+            outline->OverlapsPoint(centre))
+            found.push_back(outline);
+    return found;
 }
 
 RayHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
     direction = Normalized(direction);
     // A ray that starts inside a collider hits it at distance 0.
-    for (Collider* c : OverlapCircle(origin, 0.001f, mask))
-        if (c->OverlapsPoint(origin)) return {c, origin, -direction, 0};
+    if (Collider* inside = ColliderAt(origin, mask)) return {inside, origin, -direction, 0};
     struct Cast : b2RayCastCallback {
         LayerMask mask;
         RayHit hit;

@@ -11,6 +11,7 @@
 
 class b2World;
 class b2Body;
+class b2Shape;
 
 namespace ff {
 
@@ -40,6 +41,8 @@ public:
     bool LayersMeet(int a, int b) const { return (matrix[a] >> b) & 1u; }
 
     RayHit Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const;
+    /// A collider whose inside holds the point (ground inside an outline included), or none.
+    Collider* ColliderAt(Vec2 point, LayerMask mask = AllQueryLayers()) const;
     std::vector<Collider*> OverlapCircle(Vec2 centre, float radius, LayerMask mask = AllQueryLayers()) const;
     std::vector<Collider*> OverlapBox(Vec2 centre, Vec2 size, float degrees,
                                       LayerMask mask = AllQueryLayers()) const;
@@ -47,6 +50,7 @@ public:
     void IgnoreContacts(Collider& a, Collider& b, bool ignore = true);
 
     void PhysicsStep(float dt) override;
+    void ObjectMirrored(Object& object) override;
 
     // Called by bodies and colliders.
     void AddBody(Body& body);
@@ -58,22 +62,36 @@ public:
     struct Listener;
 
 private:
+    /// Two colliders, the one made first in this world first. Ordering by when they were made, not by
+    /// their handles, keeps callbacks in the same order in every run of the same game.
     struct PairKey {
+        uint64_t first, second; // the colliders' serials
         Handle a, b;
         bool operator<(const PairKey& o) const {
-            return std::tie(a.index, a.generation, b.index, b.generation) <
-                   std::tie(o.a.index, o.a.generation, o.b.index, o.b.generation);
+            return std::tie(first, second) < std::tie(o.first, o.second);
         }
     };
+    PairKey KeyOf(Collider& a, Collider& b) const;
     struct Event {
         bool begin;
         bool trigger;
         Handle a, b;
         Vec2 normal, point;
     };
-    void SyncTransformsIn();
+    std::vector<Collider*> WithGroundAround(std::vector<Collider*> found, Vec2 centre, LayerMask mask) const;
+    std::vector<std::unique_ptr<b2Shape>> HostShapes(const Collider& collider) const;
+    void CreateFixtures(Collider& collider, const std::vector<std::unique_ptr<b2Shape>>& shapes);
+    void Remirror(Collider& collider);
+    /// Ends the held touches (of one collider, or all): they were not found again.
+    void ReleaseHeld(const Collider* only);
+    /// Brings Box2D up to transforms written since the last step; queries do it too, so that they see
+    /// objects where they are now.
+    void SyncTransformsIn() const;
     void SyncTransformsOut();
-    void Dispatch();
+    /// Delivers the queued entries, exits and contacts; after a step also every stay.
+    void Dispatch(bool withStays);
+    void FindAreasBox2DMisses();
+    void EndAreasOf(const Collider& collider);
     void DeliverArea(Collider& self, Collider& other, int kind);
     void DeliverContact(Collider& self, Collider& other, bool begin, Vec2 normal, Vec2 point);
     void Touch(Collider& a, Collider& b, bool begin, bool trigger, Vec2 normal, Vec2 point);
@@ -83,11 +101,16 @@ private:
     std::unique_ptr<Listener> listener;
     std::array<uint32_t, 32> matrix{};
     std::vector<Body*> bodies;
+    std::vector<Collider*> outlines;  // colliders made of closed outlines (the ground)
     std::map<PairKey, int> touching;  // count of Box2D contacts per collider pair: one touch, one callback
     std::map<PairKey, bool> triggers; // pairs in overlap with at least one trigger, for stay callbacks
     std::vector<Event> events;
     std::vector<std::pair<Handle, Handle>> ignored;
+    std::map<PairKey, bool> held;       // touches of a turned collider, by whether a trigger takes part
+    std::map<PairKey, bool> foundAreas; // overlaps with a trigger that no dynamic body takes part in
+    const Collider* remirroring = nullptr;
     bool inStep = false;
+    uint64_t nextSerial = 1;
 };
 
 } // namespace ff

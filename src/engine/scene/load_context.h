@@ -25,6 +25,7 @@ public:
     struct Fixup {
         Object* from;
         std::string path;
+        std::string file; // where the reference is written, a nested template's own file included
         int line;
         std::function<bool(Object*)> bind; // false when the target lacks what the field needs
     };
@@ -142,7 +143,7 @@ template <typename T> struct FieldCodec<Ref<T>> {
     static void Read(Ref<T>& v, const YAML::Node& n, LoadContext& c) {
         auto path = ReadScalar<std::string>(n, c, "a path");
         Ref<T>* target = &v;
-        c.fixups.push_back({c.current, path, n.Mark().line + 1, [target](Object* object) {
+        c.fixups.push_back({c.current, path, c.file, n.Mark().line + 1, [target](Object* object) {
                                 if constexpr (std::is_same_v<T, Object>) {
                                     *target = object;
                                     return true;

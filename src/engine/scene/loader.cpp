@@ -58,7 +58,15 @@ void FieldCodec<Colour>::Read(Colour& v, const YAML::Node& n, LoadContext& c) {
 void FieldCodec<TemplateRef>::Read(TemplateRef& v, const YAML::Node& n, LoadContext& c) {
     v.path = ReadScalar<std::string>(n, c, "a template path");
     if (v.path.empty()) return;
-    loader::LoadYaml(c.world, v.path); // fails here, with this line, when the template is missing or broken
+    LoadNamedYaml(c, n, v.path); // fails here, with this line, when the template is missing or broken
+}
+
+const YAML::Node& LoadNamedYaml(LoadContext& context, const YAML::Node& naming, const std::string& path) {
+    try {
+        return loader::LoadYaml(context.world, path);
+    } catch (const DataError& error) {
+        ThrowDataError(context, naming, error.what());
+    }
 }
 
 void FieldCodec<LayerMask>::Read(LayerMask& v, const YAML::Node& n, LoadContext& c) {
@@ -192,7 +200,7 @@ Object* BuildFromFile(World& world, const std::string& path, Object* parent, Loa
     struct Pop {
         ~Pop() { TemplateStack().pop_back(); }
     } pop;
-    const YAML::Node& root = LoadYaml(world, path);
+    const YAML::Node& root = at.IsScalar() ? LoadNamedYaml(context, at, path) : LoadYaml(world, path);
     FileScope scope(context, path);
     Object* object = nullptr;
     if (auto base = root["extends"])
@@ -239,10 +247,10 @@ void ResolveFixups(LoadContext& context) {
     for (auto& fixup : context.fixups) {
         Object* target = ResolvePath(context.world, fixup.from, fixup.path);
         if (!target)
-            throw DataError(fmt::format("{}:{}: nothing at path '{}' from '{}'", context.file, fixup.line,
+            throw DataError(fmt::format("{}:{}: nothing at path '{}' from '{}'", fixup.file, fixup.line,
                                         fixup.path, fixup.from ? fixup.from->Path() : "?"));
         if (!fixup.bind(target))
-            throw DataError(fmt::format("{}:{}: '{}' lacks the component this field needs", context.file,
+            throw DataError(fmt::format("{}:{}: '{}' lacks the component this field needs", fixup.file,
                                         fixup.line, target->Path()));
     }
     context.fixups.clear();

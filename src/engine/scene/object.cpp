@@ -39,8 +39,10 @@ void Object::SetLocalRotation(float degrees) {
     MarkTransformDirty();
 }
 void Object::SetMirrored(bool value) {
+    if (mirrored == value) return;
     mirrored = value;
     MarkTransformDirty();
+    world.NotifyMirrored(*this); // colliders turn at once
 }
 void Object::SetLocalScale(Vec2 scale) {
     localScale = scale;

@@ -84,6 +84,8 @@ template <typename V, typename = void> struct FieldCodec;
 template <typename E> struct EnumNames;
 
 [[noreturn]] void ThrowDataError(const LoadContext& context, const YAML::Node& node, const std::string& what);
+/// Loads the YAML file that `naming` names; a missing or broken file is reported at `naming`'s line too.
+const YAML::Node& LoadNamedYaml(LoadContext& context, const YAML::Node& naming, const std::string& path);
 
 /// The Describe(Schema<T>&) of each component opens its fields and operations to data.
 template <typename T> class Schema {

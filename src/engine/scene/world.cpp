@@ -175,6 +175,12 @@ void World::RunRoutines() {
         }
         if (ready) Resume(i);
     }
+    ReapRoutines();
+}
+
+void World::ReapRoutines() {
+    // A running routine holds its place in the list; the ended ones wait until it has returned.
+    if (std::any_of(routines.begin(), routines.end(), [](auto& r) { return r.running; })) return;
     for (auto& routine : routines)
         if (routine.stopped && !routine.running && routine.coroutine) {
             routine.coroutine.destroy();
@@ -186,7 +192,8 @@ void World::RunRoutines() {
 void World::EndRoutinesOf(const Object& object) {
     for (auto& routine : routines)
         if (routine.object == object.SlotHandle()) routine.stopped = true;
-    if (!stepping) RunRoutines();
+    // Between frames only the ended ones go; the others take their next step in the next frame.
+    if (!stepping) ReapRoutines();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -201,16 +208,22 @@ Object& World::CreateObject(std::string name, Object* parent) {
 
 Object* World::Instantiate(const std::string& templatePath, Vec2 position, float rotation, Object* parent) {
     Object* root = nullptr;
+    size_t before = objects.size();
     try {
         root = loader::BuildTemplate(*this, templatePath, parent);
     } catch (const DataError& error) {
         log::Error("{}", error.what());
+        DestroyMadeSince(before);
         return nullptr;
     }
     root->SetPosition(position);
     root->SetLocalRotation(rotation);
     if (!parent || parent->ActiveInHierarchy()) Activate(*root);
     return root;
+}
+
+void World::NotifyMirrored(Object& object) {
+    for (auto& [type, system] : systems) system->ObjectMirrored(object);
 }
 
 void World::Activate(Object& object) {
@@ -290,6 +303,13 @@ void World::Destroy(Object& object) {
     Slots::Release(object.handle);
 }
 
+void World::DestroyMadeSince(size_t count) {
+    // What a failed build made was never active: it goes without a callback.
+    for (size_t i = count; i < objects.size(); ++i) Destroy(*objects[i]);
+    std::erase_if(objects, [](auto& o) { return o->removed; });
+    std::erase(components, nullptr);
+}
+
 int World::LayerIndex(const std::string& name) const {
     auto it = std::find(layerNames.begin(), layerNames.end(), name);
     return it == layerNames.end() ? -1 : static_cast<int>(it - layerNames.begin());
@@ -356,10 +376,12 @@ void World::LoadScene(const std::string& name) {
     sceneName = name;
     scenePosition = static_cast<int>(entry - sceneList.begin());
     std::vector<Object*> roots;
+    size_t before = objects.size();
     try {
         roots = loader::BuildScene(*this, entry->file);
     } catch (const DataError& error) {
         log::Error("{}", error.what());
+        DestroyMadeSince(before);
         return;
     }
     for (Object* root : roots) Activate(*root);

@@ -26,6 +26,8 @@ public:
     virtual void PhysicsStep(float /*dt*/) {}
     virtual void LateUpdate(float /*dt*/, float /*realDt*/) {}
     virtual void SceneUnloading() {}
+    /// An object, and with it everything below it, has just been turned half about y (or back).
+    virtual void ObjectMirrored(Object& /*object*/) {}
 };
 
 /// A scene as data: its name and position in the scene list.
@@ -123,6 +125,7 @@ private:
         float due;
     };
 
+    void NotifyMirrored(Object& object);
     void Activate(Object& object);
     void Deactivate(Object& object);
     void CreateComponent(Component& component);
@@ -131,10 +134,14 @@ private:
     void RunPendingStarts();
     void RunDelayedCalls();
     void RunRoutines();
+    /// Frees the routines that have ended and are not running.
+    void ReapRoutines();
     void Resume(size_t index);
     void EndRoutinesOf(const Object& object);
     void RunRemovals();
     void Destroy(Object& object);
+    /// Removes at once the objects made after the first `count`, which a failed build left half made.
+    void DestroyMadeSince(size_t count);
     void UnloadScene();
     void LoadPendingScene();
 

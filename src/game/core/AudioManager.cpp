@@ -11,8 +11,9 @@ namespace ff {
 AudioSystem& AudioManager::Audio() const { return *GetWorld().FindSystem<WorldAudio>(); }
 
 void AudioManager::Awake() {
-    GetWorld().KeepAcrossScenes(GetObject());
+    // Only the survivor outlives the scene: a copy's scene object goes with its scene.
     if (!ClaimInstance(*this)) return;
+    GetWorld().KeepAcrossScenes(GetObject());
     LoadTable(effectTable, sfx, "SFX");
     LoadTable(musicTable, bgm, "Music");
 }

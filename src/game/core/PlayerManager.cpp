@@ -27,8 +27,9 @@ std::vector<std::function<void()>>& PlayerManager::OnPlayerRespawn() {
 }
 
 void PlayerManager::Awake() {
-    GetWorld().KeepAcrossScenes(GetObject());
+    // Only the survivor outlives the scene: a copy's scene object goes with its scene.
     if (!ClaimInstance(*this)) return;
+    GetWorld().KeepAcrossScenes(GetObject());
     // A pending respawn belongs to its level: leaving the level cancels it.
     GetWorld().sceneUnloaded.push_back([self = Ref<PlayerManager>(this)] {
         if (self) self->OnSceneUnloaded();
