@@ -41,7 +41,7 @@ const BadTemplate Cases[] = {
     {"name: A\ncomponents:\n  - type: StartPoint\n    respPoint: Nowhere\n",
      "test/bad.yaml:4:", "nothing at path 'Nowhere'"},
     {"name: A\ncomponents:\n  - type: StartPoint\n", "test/bad.yaml:3:", "StartPoint needs 'respPoint'"},
-    {"name: A\ncomponents:\n  - type: CameraManager\n    virtualCamera: Eye\nchildren:\n  - name: Eye\n",
+    {"name: A\ncomponents:\n  - type: PlayerManager\n    impulse: Eye\nchildren:\n  - name: Eye\n",
      "test/bad.yaml:4:", "lacks the component"},
     // A fault inside a nested template points into that template.
     {"name: A\nchildren:\n  - template: test/inner.yaml\n",
