@@ -19,6 +19,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/environment/Sway.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerInputHandler.h"
 #include "game/ui/InGame_UI.h"
@@ -53,6 +54,7 @@ void RegisterComponents() {
     r.Register<StartPoint>("StartPoint");
     r.Register<InGame_UI>("InGame_UI");
     r.Register<CameraManager>("CameraManager");
+    r.Register<Sway>("Sway");
     RegisterLevelSections();
 }
 

@@ -90,6 +90,8 @@ private:
         Vec2 scale;
         bool active;
         bool activeKeyed = false;
+        class Sprite* sprite = nullptr; // what a colour track tints
+        Colour colour;
     };
     void Enter(const std::string& next, float blend);
     bool Holds(const AnimatorController::Condition& condition) const;

@@ -27,17 +27,46 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-void BuildLevel(World& world, const YAML::Node& level, LoadContext& context, std::vector<Object*>& roots) {
-    std::map<char, YAML::Node> legend;
-    std::set<char> ground;
-    for (auto entry : level["legend"]) {
+/// A legend entry and the file it was written in, for errors.
+struct LegendEntry {
+    YAML::Node node;
+    std::string file;
+};
+
+/// Reads one legend into the level's; later entries win, so a level overrides what it includes.
+void ReadLegend(const YAML::Node& node, LoadContext& context, std::map<char, LegendEntry>& legend,
+                std::set<char>& ground) {
+    if (!node) return;
+    if (!node.IsMap()) ThrowDataError(context, node, "a legend maps characters to what they place");
+    for (auto entry : node) {
         auto key = entry.first.as<std::string>();
         if (key.size() != 1) ThrowDataError(context, entry.first, "a legend key is one character");
+        ground.erase(key[0]);
+        legend.erase(key[0]);
         if (entry.second.IsScalar() && entry.second.Scalar() == "ground")
             ground.insert(key[0]);
         else
-            legend[key[0]] = entry.second;
+            legend[key[0]] = {entry.second, context.file};
     }
+}
+
+void BuildLevel(World& world, const YAML::Node& level, LoadContext& context, std::vector<Object*>& roots) {
+    std::map<char, LegendEntry> legend;
+    std::set<char> ground;
+    std::string tileset;
+    for (auto& shared : context.included["level"]) {
+        FileScope scope(context, shared.file);
+        const YAML::Node& node = shared.node;
+        for (auto entry : node) {
+            auto key = entry.first.as<std::string>();
+            if (key != "legend" && key != "tileset")
+                ThrowDataError(context, entry.first, "an included level gives only its legend and tileset");
+        }
+        ReadLegend(node["legend"], context, legend, ground);
+        if (auto n = node["tileset"]) tileset = ReadScalar<std::string>(n, context, "a sprite prefix");
+    }
+    ReadLegend(level["legend"], context, legend, ground);
+    if (auto n = level["tileset"]) tileset = ReadScalar<std::string>(n, context, "a sprite prefix");
     std::set<Cell> solid;
     std::vector<std::pair<Cell, char>> placed;
     for (auto section : level["sections"]) {
@@ -73,7 +102,7 @@ void BuildLevel(World& world, const YAML::Node& level, LoadContext& context, std
         object.tag = "Ground";
         object.layer = std::max(0, world.LayerIndex("Ground"));
         auto& terrain = object.Add<Terrain>();
-        terrain.tileset = level["tileset"].as<std::string>("");
+        terrain.tileset = tileset;
         terrain.origin = {static_cast<float>(x0), static_cast<float>(y0)};
         for (int y = y1; y >= y0; --y) {
             std::string row(static_cast<size_t>(x1 - x0 + 1), '.');
@@ -84,7 +113,8 @@ void BuildLevel(World& world, const YAML::Node& level, LoadContext& context, std
         roots.push_back(&object);
     }
     for (auto& [cell, c] : placed) {
-        Object* object = loader::BuildNode(world, legend[c], nullptr, context);
+        FileScope scope(context, legend[c].file);
+        Object* object = loader::BuildNode(world, legend[c].node, nullptr, context);
         object->SetLocalPosition(object->LocalPosition() + Vec2(cell.x + 0.5f, static_cast<float>(cell.y)));
         roots.push_back(object);
     }

@@ -31,7 +31,12 @@ public:
     int Height() const { return static_cast<int>(rows.size()); }
     /// Closed outlines around the solid cells, counter-clockwise, in local units.
     std::vector<std::vector<Vec2>> Outlines() const;
+    /// The tile a solid cell shows, by its four neighbours; a cell whose only open neighbour is one diagonal
+    /// shows that inner corner ("inner-top-left": the cell up and to the left is open).
     std::string TileFor(int x, int y) const;
+    /// Inner corners drawn over the cell's tile where TileFor could not show them: a cell with an open
+    /// side and an open diagonal, or with more than one open diagonal.
+    std::vector<std::string> InnerCornersFor(int x, int y) const;
 
     void Awake() override;
     void Emit(DrawContext& context) const override;
@@ -39,6 +44,7 @@ public:
     int Order() const override { return order; }
 
 private:
+    const struct SpriteFrame* FindTile(const class SpriteAtlas& atlas, std::string tile) const;
     int width = 0;
 };
 
@@ -52,13 +58,18 @@ public:
     int Order() const override { return order; }
 
 private:
+    void EmitCopy(DrawContext& context, const struct SpriteFrame& frame, Vec2 bottomLeft, float scale) const;
+
     std::string sprite;
     float factor = 0.5f;
-    float height = -1;  // world units of the picture's height; -1 keeps its own size
-    float baseline = 0; // world y of the picture's bottom
-    bool fill = false;  // stretch over the whole view (the sky)
+    float verticalFactor = -1; // the same for height; -1 takes the sideways factor
+    float height = -1;         // world units of the picture's height; -1 keeps its own size
+    float baseline = 0;        // world y of the picture's bottom while the camera looks at height 0
+    bool fill = false;         // stretch over the whole view (the sky)
     bool repeat = true;
-    float drift = 0; // units per second sideways (clouds)
+    float spacing = 0;       // units from one copy to the next; 0 lays them edge to edge
+    float drift = 0;         // units per second sideways (clouds)
+    bool extendDown = false; // the bottom row of pixels goes on down to the bottom of the view
     int sortingLayer = -100;
     int order = 0;
     Colour colour;

@@ -25,6 +25,7 @@ public:
     struct Fixup {
         Object* from;
         std::string path;
+        std::string file;
         int line;
         std::function<bool(Object*)> bind; // false when the target lacks what the field needs
     };
@@ -33,9 +34,30 @@ public:
     /// Fields each component was given, to report required ones left unset.
     std::map<Component*, std::pair<std::string, std::set<std::string>>> givenFields;
 
+    /// Sections of the files a scene includes, by key, in include order, for the scene's own section of that
+    /// key to merge.
+    struct IncludedSection {
+        std::string file;
+        YAML::Node node;
+    };
+    std::map<std::string, std::vector<IncludedSection>> included;
+
     std::string Where(const YAML::Node& node) const {
         return fmt::format("{}:{}", file, node.Mark().line + 1);
     }
+};
+
+/// Points errors at another file while it is read, and back when done.
+class FileScope {
+public:
+    FileScope(LoadContext& c, const std::string& file) : context(c), saved(c.file) { c.file = file; }
+    ~FileScope() { context.file = saved; }
+    FileScope(const FileScope&) = delete;
+    FileScope& operator=(const FileScope&) = delete;
+
+private:
+    LoadContext& context;
+    std::string saved;
 };
 
 template <typename V> V ReadScalar(const YAML::Node& node, LoadContext& context, const char* what) {
@@ -142,7 +164,7 @@ template <typename T> struct FieldCodec<Ref<T>> {
     static void Read(Ref<T>& v, const YAML::Node& n, LoadContext& c) {
         auto path = ReadScalar<std::string>(n, c, "a path");
         Ref<T>* target = &v;
-        c.fixups.push_back({c.current, path, n.Mark().line + 1, [target](Object* object) {
+        c.fixups.push_back({c.current, path, c.file, n.Mark().line + 1, [target](Object* object) {
                                 if constexpr (std::is_same_v<T, Object>) {
                                     *target = object;
                                     return true;
