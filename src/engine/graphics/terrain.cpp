@@ -9,22 +9,27 @@
 
 namespace ff {
 
-bool Terrain::IsSolid(int x, int y) const {
+bool Terrain::IsSolid(int x, int y) const { return Holds(x, y, solid); }
+
+bool Terrain::Holds(int x, int y, const std::string& chars) const {
     int row = Height() - 1 - y;
     if (x < 0 || y < 0 || row < 0 || x >= static_cast<int>(rows[row].size())) return false;
-    return solid.find(rows[row][x]) != std::string::npos;
+    return chars.find(rows[row][x]) != std::string::npos;
 }
 
 void Terrain::Awake() {
     width = 0;
     for (auto& row : rows) width = std::max(width, static_cast<int>(row.size()));
     auto& outline = GetObject().Add<OutlineCollider>();
-    outline.loops = Outlines();
+    outline.loops = Outlines(collide.empty() ? solid : collide);
     outline.offset = origin - GetObject().Position();
     outline.Refresh();
 }
 
-std::vector<std::vector<Vec2>> Terrain::Outlines() const {
+std::vector<std::vector<Vec2>> Terrain::Outlines(const std::string& chars) const {
+    auto inside = [&](int x, int y) { return Holds(x, y, chars); };
+    int columns = 0;
+    for (auto& row : rows) columns = std::max(columns, static_cast<int>(row.size()));
     // Directed boundary edges with the ground on their left, keyed by their start corner.
     struct Corner {
         int x, y;
@@ -32,12 +37,12 @@ std::vector<std::vector<Vec2>> Terrain::Outlines() const {
     };
     std::multimap<Corner, Corner> edges;
     for (int y = 0; y < Height(); ++y)
-        for (int x = 0; x < width; ++x) {
-            if (!IsSolid(x, y)) continue;
-            if (!IsSolid(x, y - 1)) edges.insert({{x, y}, {x + 1, y}});
-            if (!IsSolid(x + 1, y)) edges.insert({{x + 1, y}, {x + 1, y + 1}});
-            if (!IsSolid(x, y + 1)) edges.insert({{x + 1, y + 1}, {x, y + 1}});
-            if (!IsSolid(x - 1, y)) edges.insert({{x, y + 1}, {x, y}});
+        for (int x = 0; x < columns; ++x) {
+            if (!inside(x, y)) continue;
+            if (!inside(x, y - 1)) edges.insert({{x, y}, {x + 1, y}});
+            if (!inside(x + 1, y)) edges.insert({{x + 1, y}, {x + 1, y + 1}});
+            if (!inside(x, y + 1)) edges.insert({{x + 1, y + 1}, {x, y + 1}});
+            if (!inside(x - 1, y)) edges.insert({{x, y + 1}, {x, y}});
         }
     std::vector<std::vector<Vec2>> loops;
     while (!edges.empty()) {

@@ -17,6 +17,7 @@ public:
             .Field("origin", &Terrain::origin)
             .Field("tileset", &Terrain::tileset)
             .Field("solid", &Terrain::solid)
+            .Field("collide", &Terrain::collide)
             .Field("order", &Terrain::order);
     }
 
@@ -24,13 +25,16 @@ public:
     Vec2 origin{0, 0};             // world position of the bottom-left cell's corner
     std::string tileset;           // sprite prefix, such as "fern-valley/terrain/"
     std::string solid = "#";       // characters that are ground
+    std::string collide;           // those its own collider covers; empty for all of them
     int order = 0;
 
     bool IsSolid(int x, int y) const; // cell column x, row y counted from the bottom
     int Width() const { return width; }
     int Height() const { return static_cast<int>(rows.size()); }
-    /// Closed outlines around the solid cells, counter-clockwise, in local units.
-    std::vector<std::vector<Vec2>> Outlines() const;
+    /// Closed outlines around the cells of these characters (all solid ones by default), counter-clockwise,
+    /// in units from the origin.
+    std::vector<std::vector<Vec2>> Outlines() const { return Outlines(solid); }
+    std::vector<std::vector<Vec2>> Outlines(const std::string& chars) const;
     /// The tile a solid cell shows, by its four neighbours; a cell whose only open neighbour is one diagonal
     /// shows that inner corner ("inner-top-left": the cell up and to the left is open).
     std::string TileFor(int x, int y) const;
@@ -44,6 +48,7 @@ public:
     int Order() const override { return order; }
 
 private:
+    bool Holds(int x, int y, const std::string& chars) const;
     const struct SpriteFrame* FindTile(const class SpriteAtlas& atlas, std::string tile) const;
     int width = 0;
 };
