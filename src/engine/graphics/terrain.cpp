@@ -11,6 +11,12 @@ namespace ff {
 
 bool Terrain::IsSolid(int x, int y) const { return Holds(x, y, solid); }
 
+int Terrain::Width() const {
+    size_t columns = 0;
+    for (auto& row : rows) columns = std::max(columns, row.size());
+    return static_cast<int>(columns);
+}
+
 bool Terrain::Holds(int x, int y, const std::string& chars) const {
     int row = Height() - 1 - y;
     if (x < 0 || y < 0 || row < 0 || x >= static_cast<int>(rows[row].size())) return false;
@@ -18,8 +24,6 @@ bool Terrain::Holds(int x, int y, const std::string& chars) const {
 }
 
 void Terrain::Awake() {
-    width = 0;
-    for (auto& row : rows) width = std::max(width, static_cast<int>(row.size()));
     auto& outline = GetObject().Add<OutlineCollider>();
     outline.loops = Outlines(collide.empty() ? solid : collide);
     outline.offset = origin - GetObject().Position();
@@ -28,8 +32,7 @@ void Terrain::Awake() {
 
 std::vector<std::vector<Vec2>> Terrain::Outlines(const std::string& chars) const {
     auto inside = [&](int x, int y) { return Holds(x, y, chars); };
-    int columns = 0;
-    for (auto& row : rows) columns = std::max(columns, static_cast<int>(row.size()));
+    int columns = Width();
     // Directed boundary edges with the ground on their left, keyed by their start corner.
     struct Corner {
         int x, y;
@@ -178,7 +181,7 @@ const SpriteFrame* Terrain::FindTile(const SpriteAtlas& atlas, std::string tile)
 void Terrain::Emit(DrawContext& context) const {
     Vec2 base = origin;
     int x0 = std::max(0, static_cast<int>(std::floor(context.view.min.x - base.x)) - 1);
-    int x1 = std::min(width, static_cast<int>(std::ceil(context.view.max.x - base.x)) + 1);
+    int x1 = std::min(Width(), static_cast<int>(std::ceil(context.view.max.x - base.x)) + 1);
     int y0 = std::max(0, static_cast<int>(std::floor(context.view.min.y - base.y)) - 1);
     int y1 = std::min(Height(), static_cast<int>(std::ceil(context.view.max.y - base.y)) + 1);
     // Each tile is cut at the sides it shares with ground, so that neighbours meet edge to edge without a

@@ -29,7 +29,7 @@ public:
     int order = 0;
 
     bool IsSolid(int x, int y) const; // cell column x, row y counted from the bottom
-    int Width() const { return width; }
+    int Width() const;
     int Height() const { return static_cast<int>(rows.size()); }
     /// Closed outlines around the cells of these characters (all solid ones by default), counter-clockwise,
     /// in units from the origin.
@@ -50,7 +50,6 @@ public:
 private:
     bool Holds(int x, int y, const std::string& chars) const;
     const struct SpriteFrame* FindTile(const class SpriteAtlas& atlas, std::string tile) const;
-    int width = 0;
 };
 
 /// A backdrop picture that scrolls slower than the world (factor 0 moves with the camera, 1 with the world)
