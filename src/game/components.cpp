@@ -14,12 +14,15 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/loader.h"
+#include "engine/ui/pointer_input.h"
 #include "game/camera/CameraManager.h"
 #include "game/checkpoints/StartPoint.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/core/SoundEffectPlayer.h"
 #include "game/environment/Sway.h"
+#include "game/player/ForceMouseTouchInput.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerInputHandler.h"
 #include "game/ui/InGame_UI.h"
@@ -45,12 +48,17 @@ void RegisterComponents() {
     r.Register<VirtualCamera>("VirtualCamera");
     r.Register<ImpulseSource>("ImpulseSource");
     r.Register<Animator>("Animator");
+    r.Register<PointerInput>("PointerInput");
     // Game
     r.Register<GameManager>("GameManager");
     r.Register<PlayerManager>("PlayerManager");
     r.Register<AudioManager>("AudioManager");
+    r.Register<SoundEffectPlayer>("SoundEffectPlayer");
+    r.Register<Play_SFX>("Play_SFX");
+    r.Register<Play_SFXGeneric>("Play_SFXGeneric");
     r.Register<Player>("Player");
     r.Register<PlayerInputHandler>("PlayerInputHandler");
+    r.Register<ForceMouseTouchInput>("ForceMouseTouchInput");
     r.Register<StartPoint>("StartPoint");
     r.Register<InGame_UI>("InGame_UI");
     r.Register<CameraManager>("CameraManager");

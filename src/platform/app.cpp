@@ -1,5 +1,6 @@
 #include "platform/app.h"
 
+#include "engine/audio/speaker.h"
 #include "engine/audio/world_audio.h"
 #include "engine/base/data_error.h"
 #include "engine/base/log.h"
@@ -7,6 +8,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/input/world_input.h"
 #include "engine/scene/loader.h"
+#include "engine/scene/ref.h"
 #include "game/components.h"
 #include "platform/assets.h"
 #include "platform/openal_speaker.h"
@@ -14,12 +16,17 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+#include <algorithm>
 #include <map>
 
 namespace ff {
 
 namespace {
-constexpr int MaxFramesPerDraw = 4; // a slow display runs up to this many frames before it draws
+constexpr int MaxFramesPerDraw = 4;   // a slow display runs up to this many frames before it draws
+constexpr int LargestPicture = 16384; // pixels a side; larger pictures are drawn in pieces by the tools
+constexpr float FarAway = 1e6f;       // camera bounds that never hold a placed camera back
+constexpr const char* FontFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 
 SDL_Color ToSdl(const Colour& c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -31,11 +38,23 @@ struct App::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlInput> input;
-    std::unique_ptr<OpenAlSpeaker> speaker;
+    std::unique_ptr<Speaker> speaker;
     std::map<int, SDL_Texture*> textures;
+    std::map<int, TTF_Font*> fonts; // by pixel height
     AssetReader assets;
+    Ref<Object> viewpoint; // the placed camera of the tools
     int width = 0, height = 0;
+    size_t lastBatches = 0;
     bool sdlStarted = false;
+    bool ttfStarted = false;
+
+    TTF_Font* Font(int pixelHeight) {
+        if (auto it = fonts.find(pixelHeight); it != fonts.end()) return it->second;
+        if (!ttfStarted) ttfStarted = TTF_Init() == 0;
+        TTF_Font* font = ttfStarted ? TTF_OpenFont(FontFile, pixelHeight) : nullptr;
+        if (!font) log::Warning("the font {} could not be opened: {}", FontFile, TTF_GetError());
+        return fonts[pixelHeight] = font;
+    }
 
     SDL_Texture* Texture(const DrawList& list, int index) {
         if (index < 0 || index >= static_cast<int>(list.textures.size())) return nullptr;
@@ -53,14 +72,32 @@ struct App::Impl {
         return textures[index] = texture;
     }
 
-    void DrawBatches(const DrawList& list, const std::vector<DrawBatch>& batches, bool worldSpace) {
-        float scale = worldSpace ? height / (2 * list.cameraHalfHeight) : height / 1080.0f;
+    /// Fills a draw list as the camera sees the world at the target's shape.
+    DrawList Fill(World& world, int targetWidth, int targetHeight, bool outlines) {
+        DrawList list;
+        auto* camera = world.FindSystem<CameraRig>();
+        float aspect = static_cast<float>(targetWidth) / std::max(targetHeight, 1);
+        camera->aspect = aspect;
+        world.FindSystem<SceneRenderer>()->Fill(list, aspect, outlines);
+        lastBatches = list.world.size() + list.overlay.size();
+        return list;
+    }
+
+    void Clear(const DrawList& list) {
+        SDL_Color clear = ToSdl(list.clear);
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(renderer);
+    }
+
+    void DrawBatches(const DrawList& list, const std::vector<DrawBatch>& batches, bool worldSpace,
+                     int targetWidth, int targetHeight) {
+        float scale = worldSpace ? targetHeight / (2 * list.cameraHalfHeight) : targetHeight / 1080.0f;
         std::vector<SDL_Vertex> vertices;
         for (auto& batch : batches) {
             vertices.clear();
             for (auto& v : batch.vertices) {
-                Vec2 p = worldSpace ? Vec2((v.position.x - list.cameraCentre.x) * scale + width / 2.0f,
-                                           height / 2.0f - (v.position.y - list.cameraCentre.y) * scale)
+                Vec2 p = worldSpace ? Vec2((v.position.x - list.cameraCentre.x) * scale + targetWidth / 2.0f,
+                                           targetHeight / 2.0f - (v.position.y - list.cameraCentre.y) * scale)
                                     : v.position * scale;
                 vertices.push_back({{p.x, p.y}, ToSdl(v.colour), {v.uv.x, v.uv.y}});
             }
@@ -104,12 +141,26 @@ App::App(Options opts) : impl(std::make_unique<Impl>()), options(std::move(opts)
     } catch (const DataError& bad) {
         error = bad.what();
         return;
+    } catch (const YAML::Exception& bad) {
+        error = fmt::format("The game's shared data has a fault at line {}: {}", bad.mark.line + 1, bad.msg);
+        return;
     }
     impl->input = std::make_unique<SdlInput>(*world->FindSystem<WorldInput>());
-    impl->speaker = std::make_unique<OpenAlSpeaker>(impl->assets);
-    auto start = loader::LoadYaml(*world, "campaign.yaml")["start"].as<std::string>();
+    if (options.silent)
+        impl->speaker = std::make_unique<SilentSpeaker>();
+    else
+        impl->speaker = std::make_unique<OpenAlSpeaker>(impl->assets);
+    if (options.openStartScene) OpenStartScene();
+}
+
+void App::OpenStartScene() {
+    YAML::Node start = loader::LoadYaml(*world, "campaign.yaml")["start"];
+    if (!start.IsScalar()) {
+        error = "campaign.yaml: names no start scene";
+        return;
+    }
     int errorsBefore = log::ErrorCount();
-    world->LoadScene(start);
+    world->LoadScene(start.Scalar());
     if (log::ErrorCount() != errorsBefore) error = "The game's data has faults (see above).";
 }
 
@@ -119,6 +170,9 @@ App::~App() {
     impl->input.reset();
     for (auto& [index, texture] : impl->textures)
         if (texture) SDL_DestroyTexture(texture);
+    for (auto& [size, font] : impl->fonts)
+        if (font) TTF_CloseFont(font);
+    if (impl->ttfStarted) TTF_Quit();
     if (impl->renderer) SDL_DestroyRenderer(impl->renderer);
     if (impl->window) SDL_DestroyWindow(impl->window);
     if (impl->sdlStarted) SDL_Quit();
@@ -146,17 +200,15 @@ void App::StepFrame() {
     impl->speaker->Update();
 }
 
+int App::Width() const { return impl->width; }
+int App::Height() const { return impl->height; }
+size_t App::LastDrawBatches() const { return impl->lastBatches; }
+
 void App::Draw() {
-    DrawList list;
-    auto* camera = world->FindSystem<CameraRig>();
-    float aspect = static_cast<float>(impl->width) / std::max(impl->height, 1);
-    camera->aspect = aspect;
-    world->FindSystem<SceneRenderer>()->Fill(list, aspect, options.outlines);
-    SDL_Color clear = ToSdl(list.clear);
-    SDL_SetRenderDrawColor(impl->renderer, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(impl->renderer);
-    impl->DrawBatches(list, list.world, true);
-    impl->DrawBatches(list, list.overlay, false);
+    DrawList list = impl->Fill(*world, impl->width, impl->height, options.outlines);
+    impl->Clear(list);
+    impl->DrawBatches(list, list.world, true, impl->width, impl->height);
+    impl->DrawBatches(list, list.overlay, false, impl->width, impl->height);
     SDL_RenderPresent(impl->renderer);
 }
 
@@ -178,6 +230,72 @@ void App::Resize(int width, int height) {
         impl->height = height;
         SDL_RenderSetLogicalSize(impl->renderer, width, height);
     }
+}
+
+void App::PlaceCamera(Vec2 centre, float halfHeight) {
+    Object* viewpoint = impl->viewpoint.Get();
+    if (!viewpoint) {
+        viewpoint = &world->CreateObject("Viewpoint");
+        viewpoint->Add<VirtualCamera>();
+        impl->viewpoint = viewpoint;
+    }
+    auto& camera = *viewpoint->Get<VirtualCamera>();
+    camera.lensSize = halfHeight;
+    camera.boundsMin = {-FarAway, -FarAway};
+    camera.boundsMax = {FarAway, FarAway};
+    viewpoint->SetPosition(centre);
+    // Made last and active, it is the camera the rig follows; a snapped frame of no time puts the rig on it.
+    viewpoint->SetActive(false);
+    viewpoint->SetActive(true);
+    auto& rig = *world->FindSystem<CameraRig>();
+    rig.Snap();
+    rig.LateUpdate(0, 0);
+}
+
+void App::ReleaseCamera() {
+    if (Object* viewpoint = impl->viewpoint.Get()) viewpoint->SetActive(false);
+    world->FindSystem<CameraRig>()->Snap();
+}
+
+Picture App::DrawPicture(int width, int height) {
+    Picture picture(width, height);
+    SDL_Texture* target =
+        SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target || SDL_SetRenderTarget(impl->renderer, target) != 0) {
+        log::Error("an off-screen picture of {}x{} could not be made: {}", width, height, SDL_GetError());
+        if (target) SDL_DestroyTexture(target);
+        return picture;
+    }
+    DrawList list = impl->Fill(*world, width, height, options.outlines);
+    impl->Clear(list);
+    impl->DrawBatches(list, list.world, true, width, height);
+    SDL_RenderReadPixels(impl->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, picture.rgba.data(), width * 4);
+    SDL_SetRenderTarget(impl->renderer, nullptr);
+    SDL_DestroyTexture(target);
+    return picture;
+}
+
+int App::MaxPictureSide() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(impl->renderer, &info);
+    int side = std::min(info.max_texture_width, info.max_texture_height);
+    return side > 0 ? std::min(side, LargestPicture) : LargestPicture;
+}
+
+Picture App::Lettering(const std::string& text, int pixelHeight, Colour colour) {
+    TTF_Font* font = impl->Font(pixelHeight);
+    if (!font || text.empty()) return {};
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, text.c_str(), ToSdl(colour));
+    if (!drawn) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(drawn);
+    if (!rgba) return {};
+    Picture picture(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y)
+        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    rgba->w * 4, picture.At(0, y));
+    SDL_FreeSurface(rgba);
+    return picture;
 }
 
 int App::Run() {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/world.h"
+#include "platform/picture.h"
 
 #include <functional>
 #include <memory>
@@ -16,9 +17,11 @@ class App {
 public:
     struct Options {
         int width = 1280, height = 720;
-        bool hidden = false;   // tools draw off screen
-        bool outlines = false; // colliders and debug shapes over the picture
-        std::string storeFile; // empty: records kept in memory only
+        bool hidden = false;        // tools draw off screen
+        bool outlines = false;      // colliders and debug shapes over the picture
+        bool silent = false;        // no sound device is opened; sound commands are dropped
+        bool openStartScene = true; // false leaves the world empty for whoever fills it
+        std::string storeFile;      // empty: records kept in memory only
         uint64_t seed = 1;
     };
     /// Opens everything; on failure `Error()` says why in one line.
@@ -30,6 +33,8 @@ public:
     const std::string& Error() const { return error; }
     World& GetWorld() { return *world; }
     Store& GetStore() { return *store; }
+    int Width() const;
+    int Height() const;
 
     /// Runs until the window closes.
     int Run();
@@ -38,10 +43,29 @@ public:
     /// One world frame, with its sounds sent to the speakers.
     void StepFrame();
     void Draw();
+    /// Batches (one draw call each) in the draw list of the last Draw().
+    size_t LastDrawBatches() const;
     bool SaveShot(const std::string& file);
     void Resize(int width, int height);
 
+    // Pictures for the tools.
+
+    /// Holds the camera still with its centre at `centre` and `halfHeight` units from there to the top edge,
+    /// until ReleaseCamera(). Cameras in the scene are ignored meanwhile.
+    void PlaceCamera(Vec2 centre, float halfHeight);
+    /// Gives the camera back to the scene's cameras, which it joins at once.
+    void ReleaseCamera();
+    /// The world as the camera sees it, without the interface, drawn off screen at this many pixels.
+    Picture DrawPicture(int width, int height);
+    /// The largest side a single DrawPicture() can have.
+    int MaxPictureSide() const;
+    /// Text in the game's font, `pixelHeight` pixels high, on a clear background; empty if the font is
+    /// missing.
+    Picture Lettering(const std::string& text, int pixelHeight, Colour colour);
+
 private:
+    void OpenStartScene();
+
     struct Impl;
     std::unique_ptr<Impl> impl;
     std::unique_ptr<Store> store;

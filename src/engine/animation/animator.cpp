@@ -151,6 +151,8 @@ void Animator::Awake() {
         controller = AnimatorController::Load(GetWorld(), controllerPath);
     } catch (const DataError& error) {
         log::Error("{}", error.what());
+    } catch (const YAML::Exception& error) { // a value of the wrong type
+        log::Error("{}:{}: {}", controllerPath, error.mark.line + 1, error.msg);
     }
 }
 
@@ -235,6 +237,30 @@ void Animator::Advance(float dt) {
         break;
     }
     blendLeft = std::max(0.0f, blendLeft - dt);
+    RestorePose();
+    if (blendLeft > 0 && !previous.empty()) {
+        previousTime += dt;
+        Apply(controller->clips.at(controller->stateClips.at(previous)), previousTime, 1);
+    }
+    Apply(controller->clips.at(controller->stateClips.at(state)), stateTime,
+          blendLeft > 0 ? 1 - blendLeft / blendTotal : 1);
+}
+
+void Animator::Play(const std::string& stateName, float time) {
+    if (!controller) return;
+    auto found = controller->stateClips.find(stateName);
+    if (found == controller->stateClips.end()) {
+        log::Error("'{}' has no animation state '{}'", GetObject().Path(), stateName);
+        return;
+    }
+    Enter(stateName, 0);
+    previous.clear();
+    stateTime = time;
+    RestorePose();
+    Apply(controller->clips.at(found->second), time, 1);
+}
+
+void Animator::RestorePose() {
     for (auto& [path, rest] : rests) {
         rest.object->SetLocalPosition(rest.position);
         rest.object->SetLocalRotation(rest.rotation);
@@ -242,12 +268,6 @@ void Animator::Advance(float dt) {
         if (rest.activeKeyed) rest.object->SetActive(rest.active);
         if (rest.sprite) rest.sprite->colour = rest.colour;
     }
-    if (blendLeft > 0 && !previous.empty()) {
-        previousTime += dt;
-        Apply(controller->clips.at(controller->stateClips.at(previous)), previousTime, 1);
-    }
-    Apply(controller->clips.at(controller->stateClips.at(state)), stateTime,
-          blendLeft > 0 ? 1 - blendLeft / blendTotal : 1);
 }
 
 void Animator::Apply(const Clip& clip, float time, float weight) {

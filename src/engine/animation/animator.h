@@ -81,6 +81,9 @@ public:
     void OnEnable() override;
     /// Advances the clip; the animation system calls it once a frame after the timers.
     void Advance(float dt);
+    /// Jumps to a state at `time` seconds into its clip and poses the parts there at once, without a blend
+    /// and without the clip's events (pictures of the clips, tests).
+    void Play(const std::string& stateName, float time);
 
 private:
     struct Rest {
@@ -94,6 +97,7 @@ private:
         Colour colour;
     };
     void Enter(const std::string& next, float blend);
+    void RestorePose();
     bool Holds(const AnimatorController::Condition& condition) const;
     void Apply(const Clip& clip, float time, float weight);
     void FireEvents(const Clip& clip, float from, float to);

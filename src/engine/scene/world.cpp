@@ -120,18 +120,17 @@ void World::RunPendingStarts() {
 }
 
 void World::RunDelayedCalls() {
-    std::vector<DelayedCall> due;
-    std::stable_partition(delayedCalls.begin(), delayedCalls.end(),
-                          [&](auto& c) { return c.due > gameTime; });
-    auto first =
-        std::find_if(delayedCalls.begin(), delayedCalls.end(), [&](auto& c) { return c.due <= gameTime; });
-    due.assign(std::make_move_iterator(first), std::make_move_iterator(delayedCalls.end()));
-    delayedCalls.erase(first, delayedCalls.end());
-    std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.due < b.due; });
+    auto firstDue = std::stable_partition(delayedCalls.begin(), delayedCalls.end(),
+                                          [&](const DelayedCall& call) { return call.due > gameTime; });
+    std::vector<DelayedCall> due(std::make_move_iterator(firstDue),
+                                 std::make_move_iterator(delayedCalls.end()));
+    delayedCalls.erase(firstDue, delayedCalls.end());
+    std::stable_sort(due.begin(), due.end(),
+                     [](const DelayedCall& a, const DelayedCall& b) { return a.due < b.due; });
     for (auto& call : due) {
         auto* component = static_cast<Component*>(Slots::Resolve(call.component));
-        if (!component || component->GetObject().IsRemoved()) continue;
-        CallOperation(*component, call.operation, nullptr);
+        if (component && !component->GetObject().IsRemoved())
+            CallOperation(*component, call.operation, nullptr);
     }
 }
 

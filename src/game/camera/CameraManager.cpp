@@ -1,27 +1,44 @@
 #include "game/camera/CameraManager.h"
 
-#include "engine/graphics/camera.h"
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "game/core/PlayerManager.h"
+#include "game/player/Player.h"
 
 namespace ff {
 
-void CameraManager::Start() { virtualCamera->GetObject().SetActive(false); }
+float CameraManager::StoredZoom() const {
+    return GetWorld().GetStore().GetFloat("CameraSlider", defaultOrthoSize);
+}
 
-void CameraManager::Update(float /*dt*/) {
-    // Follow whichever player object is alive now: each respawn makes a new one.
-    if (Object* player = PlayerManager::instance()->currentPlayer.Get()) virtualCamera->follow = player;
+void CameraManager::Start() {
+    myCamera->SetActive(true);
+    CM = myCamera->GetInChildren<VirtualCamera>();
+    if (!CM) {
+        log::Error("Virtual Camera not found!");
+        return;
+    }
+    CM->lensSize = StoredZoom();
+    myCamera->SetActive(false);
 }
 
 void CameraManager::OnAreaEntered(Collider& other) {
-    if (other.GetObject().tag != "Player") return;
-    virtualCamera->follow = &other.GetObject();
-    virtualCamera->GetObject().SetActive(true);
+    if (!other.GetObject().Get<Player>()) return;
+    myCamera->SetActive(true);
+    CM = myCamera->GetInChildren<VirtualCamera>();
+    if (!CM) {
+        log::Error("Virtual Camera not found when activating!");
+        return;
+    }
+    CM->follow = PlayerManager::instance()->currentPlayer;
+    CM->lensSize = StoredZoom();
+    log::Info("Camera activated and orthographic size set to: {}", CM->lensSize);
 }
 
 void CameraManager::OnAreaExited(Collider& other) {
-    if (other.GetObject().tag == "Player") virtualCamera->GetObject().SetActive(false);
+    if (other.GetObject().Get<Player>()) myCamera->SetActive(false);
 }
 
 } // namespace ff

@@ -6,21 +6,23 @@
 
 namespace ff {
 
-class VirtualCamera;
-
-/// A camera zone: while the player is inside, its virtual camera frames the player at the chosen zoom.
+/// A camera zone: while the player is inside, its own virtual camera follows the player at the stored zoom.
 class CameraManager : public Component {
 public:
     static void Describe(Schema<CameraManager>& schema) {
-        schema.Required("virtualCamera", &CameraManager::virtualCamera);
+        schema.Required("myCamera", &CameraManager::myCamera)
+            .Field("defaultOrthoSize", &CameraManager::defaultOrthoSize);
     }
     void Start() override;
-    void Update(float dt) override;
     void OnAreaEntered(Collider& other) override;
     void OnAreaExited(Collider& other) override;
 
 private:
-    Ref<VirtualCamera> virtualCamera;
+    float StoredZoom() const;
+
+    Ref<Object> myCamera;
+    Ref<VirtualCamera> CM;
+    float defaultOrthoSize = 10; // half the view's height while no zoom is stored
 };
 
 } // namespace ff

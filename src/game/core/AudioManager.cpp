@@ -56,16 +56,20 @@ void AudioManager::PlayTrackForScene(int position) { PlayBGM(position > 0 ? posi
 void AudioManager::PlaySFX(int sfxToPlay) { PlaySFXReturn(sfxToPlay); }
 
 AudioManager::Source AudioManager::PlaySFX(int sfxToPlay, float volume) {
-    if (!ValidEffect(sfxToPlay)) return -1;
+    if (!ValidEffect(sfxToPlay)) return NoSource;
     Audio().SetVolume(sfx[sfxToPlay].voice, volume);
     return PlaySFXReturn(sfxToPlay);
 }
 
 AudioManager::Source AudioManager::PlaySFXReturn(int sfxToPlay) {
-    if (!ValidEffect(sfxToPlay)) return -1;
+    if (!ValidEffect(sfxToPlay)) return NoSource;
     const SoundSource& source = sfx[sfxToPlay];
     if (!source.clip.empty()) Audio().Play(source.voice, source.clip, source.loop);
     return source.voice;
+}
+
+void AudioManager::SetSourceVolume(Source source, float volume) {
+    if (source != NoSource) Audio().SetVolume(source, volume);
 }
 
 void AudioManager::StopSFX(int sfxStop) {

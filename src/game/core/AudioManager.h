@@ -36,6 +36,8 @@ public:
 
     /// A sound source handle: the effect's voice, or -1 for none.
     using Source = int;
+    static constexpr Source NoSource = -1;
+    void SetSourceVolume(Source source, float volume);
 
     void PlaySFX(int sfxToPlay);
     Source PlaySFX(int sfxToPlay, float volume);

@@ -337,7 +337,7 @@ void Player::Landing() {
 
 void Player::Flip() {
     if (dustFxTimer < 0) {
-        if (!dustFX.Empty() && isGrounded)
+        if (!dustFX.Empty())
             if (Object* dust = GetWorld().Instantiate(dustFX.path, GetObject().Position() + Vec2(0, -0.9f)))
                 GetWorld().Remove(*dust, EffectLifetime);
         dustFxTimer = FlipDustInterval;

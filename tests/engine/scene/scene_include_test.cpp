@@ -99,7 +99,7 @@ TEST_F(SceneIncludeTest, FaultsPointAtTheFileThatHasThem) {
         {"include: [levels/theme.yaml]\nlevel: { sections: [] }\n",
          "level:\n  legend: { '%': { ground: Lava } }\n", "levels/theme.yaml:2: unknown layer 'Lava'"},
         {"include: [levels/theme.yaml]\n",
-         "objects:\n  - name: Zone\n    components:\n      - { type: CameraManager, virtualCamera: Nowhere "
+         "objects:\n  - name: Zone\n    components:\n      - { type: CameraManager, myCamera: Nowhere "
          "}\n",
          "levels/theme.yaml:4: nothing at path 'Nowhere'"},
     };

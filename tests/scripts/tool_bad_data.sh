@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Breaks the baked data one fault at a time and holds the tool's check, and once the game itself, to a clear
+# `file:line: what` naming the right place, an exit status of 1 and no crash.
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# The programs find their assets beside themselves, so a copy of both reads the copied data.
+cp -r "$build/assets" "$work/pristine"
+cp "$build/fernfoot-tool" "$build/fernfoot" "$work/"
+restore() {
+    rm -rf "$work/assets"
+    cp -r "$work/pristine" "$work/assets"
+}
+
+# The number of the first line of FILE (under assets/) matching PATTERN.
+line_of() { grep -n -m1 -- "$2" "$work/assets/$1" | cut -d: -f1; }
+
+# Runs a program on the broken data and holds it to its answer: status 1, the place named, no crash.
+expect_fault() { # what, expected "file:line", expected words of the message, command...
+    local what=$1 place=$2 words=$3
+    shift 3
+    local status=0
+    "$@" > "$work/out" 2>&1 || status=$?
+    if [ "$status" -ne 1 ]; then
+        fail "$what: exit status $status, not 1"
+        sed 's/^/    /' "$work/out"
+    elif grep -qE 'Sanitizer|runtime error:' "$work/out"; then
+        fail "$what: the sanitizers spoke"
+        sed 's/^/    /' "$work/out"
+    elif ! grep -qF -- "$place: " "$work/out" || ! grep -F -- "$place: " "$work/out" | grep -qF -- "$words"; then
+        fail "$what: expected '$place: ...$words...', got:"
+        sed 's/^/    /' "$work/out"
+    fi
+}
+
+check() { (cd "$work" && ./fernfoot-tool check); }
+
+player=templates/player.yaml
+level=levels/fern-valley-trial.yaml
+start=templates/start-point.yaml
+zone=templates/camera-zone.yaml
+clips=animations/dinosaur.yaml
+badge='  - name: Badge\n    components:\n      - type: Sprite\n        sprite: nowhere/badge'
+
+# what | file | line to break (a grep pattern; "END" appends) | what it becomes | words of the message
+while IFS='|' read -r what file pattern replacement words; do
+    restore
+    if [ "$pattern" = END ]; then
+        printf '%b\n' "$replacement" >> "$work/assets/$file"
+        line=$(wc -l < "$work/assets/$file")
+    else
+        line=$(line_of "$file" "$pattern")
+        sed -i "${line}s|$pattern|$replacement|" "$work/assets/$file"
+    fi
+    expect_fault "$what" "$file:$line" "$words" check
+done <<CASES
+unknown component|$player|type: PlayerInputHandler|type: PlayerInputHandlr|unknown component 'PlayerInputHandlr'
+unknown field|$player|^    moveSpeed: 9$|    moveSped: 9|no field 'moveSped'
+wrong type|$player|gravityScale: 5|gravityScale: heavy|'heavy'
+unknown sprite|$player|END|$badge|unknown sprite 'nowhere/badge'
+reference to nothing|$start|respPoint: RespawnPoint|respPoint: /Nowhere|nothing at path '/Nowhere'
+template that contains itself|$player|END|  - template: $player|contains itself
+unknown clip|$clips|^  run: run$|  run: sprint|unknown clip 'sprint'
+wrong type in a clip|$clips|near-leg: { rotation: \[\[0,|near-leg: { rotation: [[zero,|bad conversion
+broken YAML line|$zone|lookAhead: 2.5|lookAhead: 2.5: 12|illegal map value
+CASES
+
+# A required reference left out is named at the component that lacks it.
+restore
+sed -i '/respPoint: RespawnPoint/d' "$work/assets/$start"
+expect_fault "missing required reference" "$start:$(line_of "$start" "type: StartPoint")" "needs 'respPoint'" check
+
+# The game says so too, exits with a failure and leaves the records alone.
+restore
+sed -i 's/type: PlayerInputHandler/type: PlayerInputHandlr/' "$work/assets/$player"
+mkdir "$work/home"
+expect_fault "the game" "$player:$(line_of "$player" PlayerInputHandlr)" "unknown component" \
+    env SDL_VIDEODRIVER=offscreen XDG_DATA_HOME="$work/home" HOME="$work/home" "$work/fernfoot"
+grep -q "data has faults" "$work/out" || fail "the game did not say that its data has faults"
+[ -z "$(find "$work/home" -type f)" ] || fail "the game wrote records: $(find "$work/home" -type f)"
+
+# Unbroken data passes.
+restore
+check > "$work/out" 2>&1 || fail "the check fails on good data: $(cat "$work/out")"
+
+[ "$failures" -eq 0 ] && echo "tool_bad_data: all checks passed"
+exit $((failures > 0))

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Scripts: what a good one can look at, how a wrong line is reported (before anything runs), and that a run
+# leaves the player's records alone.
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+run() { # script file, options...
+    local script=$1
+    shift
+    env SDL_VIDEODRIVER=offscreen HOME="$work/home" XDG_DATA_HOME="$work/home" \
+        "$build/fernfoot-tool" run "$script" "$@" > "$work/out" 2>&1
+}
+
+mkdir "$work/home"
+cat > "$work/good.txt" <<SCRIPT
+# the start scene, the dinosaur on its feet, the run's numbers
+expect scene Level 1
+wait 60
+expect grounded
+expect not gliding
+expect not wallsliding
+expect health = 20
+expect health >= 20
+expect health <= 20
+expect fruits = 0
+expect x >= 5.99
+expect x <= 6.01
+touch down 0 320 180
+touch move 0 400 180
+touch down 1 100 100
+touch up 1
+touch up 0 410 190
+wait 1
+print
+shot $work/shot.png
+SCRIPT
+if run "$work/good.txt" --size 640x360 --save "$work/records"; then
+    grep -qE '^scene=Level 1 x=6\.00 y=[0-9.]+ health=20 fruits=0 timer=[0-9.]+$' "$work/out" ||
+        fail "print said: $(cat "$work/out")"
+    [ "$(identify -format '%w %h' "$work/shot.png")" = "640 360" ] || fail "the shot is not 640x360"
+else
+    fail "the good script: $(cat "$work/out")"
+fi
+[ -d "$work/records" ] || fail "--save did not make its folder"
+[ -z "$(find "$work/home" -type f)" ] || fail "a run wrote records at home: $(find "$work/home" -type f)"
+
+# A failed expectation fails the run but the script goes on.
+printf 'wait 5\nexpect health = 3\nexpect scene MainMenu\nprint\n' > "$work/expect.txt"
+run "$work/expect.txt" && fail "failed expectations passed"
+grep -qF "expect.txt:2: expected health = 3, found 20" "$work/out" || fail "health: $(cat "$work/out")"
+grep -qF "expect.txt:3: expected scene 'MainMenu', found 'Level 1'" "$work/out" || fail "scene: $(cat "$work/out")"
+grep -q '^scene=' "$work/out" || fail "the script stopped at the first failed expectation"
+
+# Every wrong line is named with what is wrong, and none of the script runs.
+wrong=(
+    "jump now|unknown command 'jump'"
+    "wait|wait is: wait FRAMES"
+    "wait 1.5|is not a number of frames"
+    "key down Space|no key is called 'Space'"
+    "key press d|key is: key down|up NAME"
+    "touch down 0 2000 10|off the 1280x720 screen"
+    "touch move 3 10 10|finger 3 is not down"
+    "touch up 4|finger 4 is not down"
+    "pad down south|no pad is plugged in"
+    "pad stick 0 1.5|from -1 to 1"
+    "pad remove|no pad is plugged in"
+    "expect x >> 3|not one of < > = <= >="
+    "expect speed > 3|nothing called 'speed'"
+    "expect y > high|'high' is not a number"
+    "expect not flying|'flying' is not grounded, gliding or wallsliding"
+    "open Level 99|no scene named 'Level 99'"
+    "print now|print is: print"
+)
+{
+    echo "shot $work/never.png"
+    for entry in "${wrong[@]}"; do echo "${entry%%|*}"; done
+} > "$work/wrong.txt"
+run "$work/wrong.txt" && fail "a script with wrong lines ran"
+for i in "${!wrong[@]}"; do
+    entry=${wrong[$i]}
+    grep -F "wrong.txt:$((i + 2)): " "$work/out" | grep -qF -- "${entry#*|}" ||
+        fail "line '${entry%%|*}': expected '${entry#*|}' in: $(grep -F "wrong.txt:$((i + 2)):" "$work/out")"
+done
+[ ! -e "$work/never.png" ] || fail "a script with wrong lines was played"
+
+# The command line itself.
+status=0
+"$build/fernfoot-tool" run "$work/good.txt" --size big > "$work/out" 2>&1 || status=$?
+[ "$status" -eq 2 ] && grep -qF -- "--size wants WIDTHxHEIGHT" "$work/out" || fail "--size big: $(cat "$work/out")"
+
+[ "$failures" -eq 0 ] && echo "tool_script: all checks passed"
+exit $((failures > 0))

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace ff {
+class App;
+}
+
+namespace ff::tool {
+
+/// For each level: its load time, then a scripted run to the right, with the cost of simulating and of
+/// drawing each frame and the draw calls a frame takes. Prints a table; timings never fail it. Returns the
+/// number of levels that failed to load.
+int Bench(App& app);
+
+} // namespace ff::tool

@@ -1,0 +1,93 @@
+#include "command_line.h"
+
+#include <cstdio>
+
+namespace ff::tool {
+
+namespace {
+
+constexpr int LargestWindow = 8192; // pixels a side
+
+bool ReadSize(const std::string& text, CommandLine& line) {
+    int width = 0, height = 0;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &end) != 2) return false;
+    if (width <= 0 || height <= 0 || width > LargestWindow || height > LargestWindow) return false;
+    line.width = width;
+    line.height = height;
+    line.sizeGiven = true;
+    return true;
+}
+
+/// The options each verb takes.
+bool Takes(const std::string& verb, const std::string& option) {
+    if (option == "--outlines") return verb == "run" || verb == "map";
+    return verb == "run"; // --size and --save
+}
+
+/// How many plain arguments each verb takes.
+int ArgumentCount(const std::string& verb) {
+    if (verb == "run") return 1;
+    if (verb == "map" || verb == "sheet") return 2;
+    if (verb == "check" || verb == "bench") return 0;
+    return -1;
+}
+
+} // namespace
+
+const char* Usage() {
+    return "usage: fernfoot-tool check\n"
+           "       fernfoot-tool run SCRIPT [--size WxH] [--save DIR] [--outlines]\n"
+           "       fernfoot-tool map LEVEL OUT.png [--outlines]\n"
+           "       fernfoot-tool sheet TEMPLATE OUT.png\n"
+           "       fernfoot-tool bench\n"
+           "A script has one command to a line ('#' starts a comment):\n"
+           "  open SCENE NAME          wait FRAMES             shot FILE.png        print\n"
+           "  key down|up KEY          click PATH/OF/ELEMENT\n"
+           "  touch down|move FINGER X Y, touch up FINGER [X Y]   (pixels from the top-left corner)\n"
+           "  pad add|remove, pad down|up south|east|west|north|start|select, pad stick X Y\n"
+           "  expect scene NAME, expect [not] grounded|gliding|wallsliding,\n"
+           "  expect x|y|health|fruits|timer <|>|=|<=|>= NUMBER\n";
+}
+
+std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& words, std::string& error) {
+    if (words.empty()) {
+        error = "no command given";
+        return std::nullopt;
+    }
+    CommandLine line;
+    line.verb = words[0];
+    if (ArgumentCount(line.verb) < 0) {
+        error = "unknown command '" + line.verb + "'";
+        return std::nullopt;
+    }
+    for (size_t i = 1; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word.rfind("--", 0) != 0) {
+            line.arguments.push_back(word);
+            continue;
+        }
+        if (!Takes(line.verb, word) || (word != "--outlines" && word != "--size" && word != "--save")) {
+            error = line.verb + " takes no option " + word;
+            return std::nullopt;
+        }
+        if (word == "--outlines") {
+            line.outlines = true;
+        } else if (i + 1 == words.size()) {
+            error = word + " needs a value";
+            return std::nullopt;
+        } else if (word == "--size" && !ReadSize(words[++i], line)) {
+            error = "--size wants WIDTHxHEIGHT in pixels, such as 1280x720; not '" + words[i] + "'";
+            return std::nullopt;
+        } else if (word == "--save") {
+            line.saveFolder = words[++i];
+        }
+    }
+    if (static_cast<int>(line.arguments.size()) != ArgumentCount(line.verb)) {
+        error = line.verb + " takes " + std::to_string(ArgumentCount(line.verb)) + " argument(s)";
+        return std::nullopt;
+    }
+    return line;
+}
+
+} // namespace ff::tool

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ff::tool {
+
+/// What the tool was asked to do: a verb, its plain arguments and the options.
+struct CommandLine {
+    std::string verb;
+    std::vector<std::string> arguments;
+    int width = 1280, height = 720; // --size WxH, the window the game believes it has
+    std::string saveFolder;         // --save DIR: records kept in DIR/records; empty: in memory only
+    bool outlines = false;          // --outlines
+    bool sizeGiven = false;
+};
+
+/// Reads the command line; on a fault returns nothing and `error` says what is wrong.
+std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& words, std::string& error);
+
+/// How to call the tool, for a wrong command line.
+const char* Usage();
+
+} // namespace ff::tool

@@ -1,0 +1,100 @@
+#include "data_check.h"
+
+#include "engine/animation/animator.h"
+#include "engine/base/data_error.h"
+#include "engine/base/log.h"
+#include "engine/scene/loader.h"
+#include "engine/scene/world.h"
+#include "platform/app.h"
+#include "platform/assets.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ff::tool {
+
+namespace {
+
+/// The YAML files under one folder of the assets, as asset paths, in a stable order.
+std::vector<std::string> YamlFiles(const std::filesystem::path& root, const std::string& folder) {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(root / folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        if (it->is_regular_file() && it->path().extension() == ".yaml")
+            files.push_back(std::filesystem::relative(it->path(), root).generic_string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+/// Passes each error on once: a template that several scenes use is wrong only once.
+class FaultList {
+public:
+    FaultList() {
+        log::SetSink([this](log::Level level, std::string_view message) {
+            if (level == log::Level::Info) return; // the game's chatter says nothing of the data
+            if (level == log::Level::Error && !seen.insert(std::string(message)).second) return;
+            std::fprintf(stderr, "%s%.*s\n",
+                         level == log::Level::Error ? "" : "warning: ", static_cast<int>(message.size()),
+                         message.data());
+        });
+    }
+    ~FaultList() { log::SetSink(nullptr); }
+    FaultList(const FaultList&) = delete;
+    FaultList& operator=(const FaultList&) = delete;
+    int Count() const { return static_cast<int>(seen.size()); }
+
+private:
+    std::set<std::string> seen;
+};
+
+void CheckScenes(App& app) {
+    World& world = app.GetWorld();
+    for (auto& scene : world.SceneList()) {
+        world.LoadScene(scene.name);
+        app.StepFrame(); // start-up and a first frame: faults that only show once things run
+    }
+}
+
+void CheckTemplates(App& app, const std::vector<std::string>& templates) {
+    World& world = app.GetWorld();
+    for (auto& path : templates)
+        if (Object* made = world.Instantiate(path, {0, 0})) world.Remove(*made);
+    app.StepFrame(); // the removals
+}
+
+void CheckControllers(World& world, const std::vector<std::string>& controllers) {
+    for (auto& path : controllers) {
+        try {
+            AnimatorController::Load(world, path);
+        } catch (const DataError& error) {
+            log::Error("{}", error.what());
+        } catch (const YAML::Exception& error) {
+            log::Error("{}:{}: {}", path, error.mark.line + 1, error.msg);
+        }
+    }
+}
+
+} // namespace
+
+int CheckData(App& app) {
+    auto root = FindAssetRoot();
+    auto templates = YamlFiles(root, "templates"), controllers = YamlFiles(root, "animations");
+    FaultList faults;
+    CheckScenes(app);
+    CheckTemplates(app, templates);
+    CheckControllers(app.GetWorld(), controllers);
+    std::printf("check: %zu scenes, %zu templates, %zu animation controllers: ",
+                app.GetWorld().SceneList().size(), templates.size(), controllers.size());
+    if (faults.Count())
+        std::printf("%d fault(s)\n", faults.Count());
+    else
+        std::printf("no faults\n");
+    return faults.Count();
+}
+
+} // namespace ff::tool
