@@ -76,37 +76,38 @@ std::vector<std::vector<Vec2>> Terrain::Outlines(const std::string& chars) const
 
 namespace {
 
-/// An inner corner: the neighbour step towards it, and the part of its tile that carries the corner's ink,
-/// in units from the cell's centre.
+/// An inner corner: its tile, and the step from the cell to the open diagonal.
 struct InnerCorner {
     const char* tile;
     int dx, dy;
-    Rect ink;
 };
-
-// The ink of a top corner runs down the wall from the cap above into the cell; a bottom corner is a small
-// hook where a ceiling meets a wall.
-constexpr float TopInkAcross = 0.1f, TopInkOut = 0.03f, TopInkDown = 0.44f, TopInkUp = 0.22f;
-constexpr float HookReach = 0.1f;
 
 const InnerCorner innerCorners[] = {
-    {"inner-top-left",
-     -1,
-     1,
-     {{-0.5f - TopInkOut, 0.5f - TopInkDown}, {-0.5f + TopInkAcross, 0.5f + TopInkUp}}},
-    {"inner-top-right",
-     1,
-     1,
-     {{0.5f - TopInkAcross, 0.5f - TopInkDown}, {0.5f + TopInkOut, 0.5f + TopInkUp}}},
-    {"inner-bottom-left",
-     -1,
-     -1,
-     {{-0.5f - HookReach, -0.5f - HookReach}, {-0.5f + HookReach, -0.5f + HookReach}}},
-    {"inner-bottom-right",
-     1,
-     -1,
-     {{0.5f - HookReach, -0.5f - HookReach}, {0.5f + HookReach, -0.5f + HookReach}}},
+    {"inner-top-left", -1, 1},
+    {"inner-top-right", 1, 1},
+    {"inner-bottom-left", -1, -1},
+    {"inner-bottom-right", 1, -1},
 };
+
+// Where a corner's ink lies on its tile, in units from the corner: a top corner's ink runs down the wall from
+// the cap above into the cell; a bottom corner's is a small hook where a ceiling meets a wall.
+constexpr float TopInkInward = 0.1f, TopInkOutward = 0.03f, TopInkDown = 0.44f, TopInkUp = 0.22f;
+constexpr float HookReach = 0.1f;
+
+/// The part of a corner's tile that carries its ink, in units from the cell's centre.
+Rect CornerInk(const InnerCorner& corner) {
+    float edge = 0.5f * static_cast<float>(corner.dx);
+    float inward = corner.dy > 0 ? TopInkInward : HookReach;
+    float outward = corner.dy > 0 ? TopInkOutward : HookReach;
+    float x0 = edge - static_cast<float>(corner.dx) * inward,
+          x1 = edge + static_cast<float>(corner.dx) * outward;
+    Rect ink{{std::min(x0, x1), 0}, {std::max(x0, x1), 0}};
+    if (corner.dy > 0)
+        ink.min.y = 0.5f - TopInkDown, ink.max.y = 0.5f + TopInkUp;
+    else
+        ink.min.y = -0.5f - HookReach, ink.max.y = -0.5f + HookReach;
+    return ink;
+}
 
 const InnerCorner* FindInnerCorner(const std::string& tile) {
     for (auto& corner : innerCorners)
@@ -209,7 +210,7 @@ void Terrain::Emit(DrawContext& context) const {
             if (FindInnerCorner(tile)) corners.push_back(tile);
             for (auto& name : corners)
                 if (const SpriteFrame* corner = context.atlas.Find(tileset + name))
-                    overlays.push_back({corner, at, FindInnerCorner(name)->ink});
+                    overlays.push_back({corner, at, CornerInk(*FindInnerCorner(name))});
         }
     for (auto& overlay : overlays)
         context.FramePart(*overlay.frame, overlay.at, {}, overlay.ink, overlay.ink);
