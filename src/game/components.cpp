@@ -21,6 +21,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PlayerManager.h"
 #include "game/core/SoundEffectPlayer.h"
+#include "game/environment/Sway.h"
 #include "game/player/ForceMouseTouchInput.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerInputHandler.h"
@@ -61,6 +62,7 @@ void RegisterComponents() {
     r.Register<StartPoint>("StartPoint");
     r.Register<InGame_UI>("InGame_UI");
     r.Register<CameraManager>("CameraManager");
+    r.Register<Sway>("Sway");
     RegisterLevelSections();
 }
 

@@ -45,6 +45,8 @@ check() { (cd "$work" && ./fernfoot-tool check); }
 
 player=templates/player.yaml
 level=levels/fern-valley-trial.yaml
+start=templates/start-point.yaml
+zone=templates/camera-zone.yaml
 clips=animations/dinosaur.yaml
 badge='  - name: Badge\n    components:\n      - type: Sprite\n        sprite: nowhere/badge'
 
@@ -64,17 +66,17 @@ unknown component|$player|type: PlayerInputHandler|type: PlayerInputHandlr|unkno
 unknown field|$player|^    moveSpeed: 9$|    moveSped: 9|no field 'moveSped'
 wrong type|$player|gravityScale: 5|gravityScale: heavy|'heavy'
 unknown sprite|$player|END|$badge|unknown sprite 'nowhere/badge'
-reference to nothing|$level|respPoint: /RespawnPoint|respPoint: /Nowhere|nothing at path '/Nowhere'
+reference to nothing|$start|respPoint: RespawnPoint|respPoint: /Nowhere|nothing at path '/Nowhere'
 template that contains itself|$player|END|  - template: $player|contains itself
 unknown clip|$clips|^  run: run$|  run: sprint|unknown clip 'sprint'
 wrong type in a clip|$clips|near-leg: { rotation: \[\[0,|near-leg: { rotation: [[zero,|bad conversion
-broken YAML line|$level|lensSize: 10|lensSize: 10: 12|illegal map value
+broken YAML line|$zone|lookAhead: 2.5|lookAhead: 2.5: 12|illegal map value
 CASES
 
 # A required reference left out is named at the component that lacks it.
 restore
-sed -i '/respPoint: \/RespawnPoint/d' "$work/assets/$level"
-expect_fault "missing required reference" "$level:$(line_of "$level" "type: StartPoint")" "needs 'respPoint'" check
+sed -i '/respPoint: RespawnPoint/d' "$work/assets/$start"
+expect_fault "missing required reference" "$start:$(line_of "$start" "type: StartPoint")" "needs 'respPoint'" check
 
 # The game says so too, exits with a failure and leaves the records alone.
 restore

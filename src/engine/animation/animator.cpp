@@ -3,6 +3,7 @@
 #include "engine/animation/animation_system.h"
 #include "engine/base/data_error.h"
 #include "engine/base/log.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -103,7 +104,11 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(World& world,
                 for (auto key : property.second) {
                     if (!key.IsSequence() || key.size() < 2)
                         throw DataError(fmt::format("{}: a key is [time, value]", where(key)));
-                    track.keys.push_back({key[0].as<float>(), ReadValue(key[1]),
+                    glm::vec4 value = ReadValue(key[1]);
+                    // A colour key of one number is its opacity alone.
+                    if (track.property == Track::Property::Colour && key[1].IsScalar())
+                        value = {1, 1, 1, value.x};
+                    track.keys.push_back({key[0].as<float>(), value,
                                           track.property == Track::Property::Active ||
                                               (key.size() > 2 && key[2].as<std::string>() == "step")});
                 }
@@ -196,10 +201,10 @@ Object* Animator::Target(const std::string& path) {
     if (it == rests.end()) {
         Object* object = path.empty() ? &GetObject() : GetObject().Find(path);
         if (!object) return nullptr;
-        it = rests
-                 .emplace(path, Rest{object, object->LocalPosition(), object->LocalRotation(),
-                                     object->LocalScale(), object->ActiveSelf()})
-                 .first;
+        Rest rest{object, object->LocalPosition(), object->LocalRotation(), object->LocalScale(),
+                  object->ActiveSelf()};
+        if ((rest.sprite = object->Get<Sprite>())) rest.colour = rest.sprite->colour;
+        it = rests.emplace(path, rest).first;
     }
     return it->second.object;
 }
@@ -261,6 +266,7 @@ void Animator::RestorePose() {
         rest.object->SetLocalRotation(rest.rotation);
         rest.object->SetLocalScale(rest.scale);
         if (rest.activeKeyed) rest.object->SetActive(rest.active);
+        if (rest.sprite) rest.sprite->colour = rest.colour;
     }
 }
 
@@ -286,7 +292,12 @@ void Animator::Apply(const Clip& clip, float time, float weight) {
             if (weight >= 0.5f) object->SetActive(v.x >= 0.5f);
             break;
         case Track::Property::Colour:
-            break; // sprites read it through their own colour key in later clips
+            // A factor on the sprite's own colour: [1, 1, 1, 0] fades whatever tint it has.
+            if (rest.sprite) {
+                Colour keyed = rest.colour * Colour{v.x, v.y, v.z, v.w};
+                rest.sprite->colour = Lerp(rest.sprite->colour, keyed, weight);
+            }
+            break;
         }
     }
 }

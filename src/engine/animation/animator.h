@@ -93,6 +93,8 @@ private:
         Vec2 scale;
         bool active;
         bool activeKeyed = false;
+        class Sprite* sprite = nullptr; // what a colour track tints
+        Colour colour;
     };
     void Enter(const std::string& next, float blend);
     void RestorePose();

@@ -1,6 +1,7 @@
 #include "engine/graphics/level_map.h"
 
 #include "engine/graphics/terrain.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -14,6 +15,7 @@ namespace ff {
 namespace {
 
 constexpr size_t MaxSectionColumns = 60;
+constexpr const char* DefaultGroundLayer = "Ground";
 
 struct Cell {
     int x, y;
@@ -27,19 +29,71 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-void BuildLevel(World& world, const YAML::Node& level, LoadContext& context, std::vector<Object*>& roots) {
-    std::map<char, YAML::Node> legend;
-    std::set<char> ground;
-    for (auto entry : level["legend"]) {
-        auto key = entry.first.as<std::string>();
-        if (key.size() != 1) ThrowDataError(context, entry.first, "a legend key is one character");
-        if (entry.second.IsScalar() && entry.second.Scalar() == "ground")
-            ground.insert(key[0]);
-        else
-            legend[key[0]] = entry.second;
+/// A legend entry and the file it was written in, for errors.
+struct LegendEntry {
+    YAML::Node node;
+    std::string file;
+};
+
+/// What the characters of a level's maps stand for: ground (by the layer it is on) or objects to place.
+struct Legend {
+    std::map<char, LegendEntry> objects;
+    std::map<char, std::string> ground; // character to layer name
+    std::string tileset;
+
+    /// Reads one legend; later entries win, so a level overrides what it includes.
+    void Read(const YAML::Node& node, LoadContext& context) {
+        if (!node) return;
+        if (!node.IsMap()) ThrowDataError(context, node, "a legend maps characters to what they place");
+        for (auto entry : node) {
+            auto key = entry.first.as<std::string>();
+            if (key.size() != 1) ThrowDataError(context, entry.first, "a legend key is one character");
+            ground.erase(key[0]);
+            objects.erase(key[0]);
+            const YAML::Node& value = entry.second;
+            if (value.IsScalar() && value.Scalar() == "ground")
+                ground[key[0]] = DefaultGroundLayer;
+            else if (value.IsMap() && value["ground"] && value.size() == 1)
+                ground[key[0]] = GroundLayer(value["ground"], context);
+            else
+                objects[key[0]] = {value, context.file};
+        }
     }
-    std::set<Cell> solid;
+
+    static std::string GroundLayer(const YAML::Node& node, LoadContext& context) {
+        auto layer = ReadScalar<std::string>(node, context, "a layer name");
+        if (context.world.LayerIndex(layer) < 0)
+            ThrowDataError(context, node, fmt::format("unknown layer '{}'", layer));
+        return layer;
+    }
+};
+
+Legend ReadLegends(const YAML::Node& level, LoadContext& context) {
+    Legend legend;
+    for (auto& shared : context.included["level"]) {
+        FileScope scope(context, shared.file);
+        const YAML::Node& node = shared.node;
+        for (auto entry : node) {
+            auto key = entry.first.as<std::string>();
+            if (key != "legend" && key != "tileset")
+                ThrowDataError(context, entry.first, "an included level gives only its legend and tileset");
+        }
+        legend.Read(node["legend"], context);
+        if (auto n = node["tileset"]) legend.tileset = ReadScalar<std::string>(n, context, "a sprite prefix");
+    }
+    legend.Read(level["legend"], context);
+    if (auto n = level["tileset"]) legend.tileset = ReadScalar<std::string>(n, context, "a sprite prefix");
+    return legend;
+}
+
+/// Every section's cells, in world units: ground by its character, and the objects to place.
+struct LevelCells {
+    std::map<Cell, char> ground;
     std::vector<std::pair<Cell, char>> placed;
+};
+
+LevelCells ReadSections(const YAML::Node& level, const Legend& legend, LoadContext& context) {
+    LevelCells cells;
     for (auto section : level["sections"]) {
         Vec2 at{0, 0};
         if (section["at"]) FieldCodec<Vec2>::Read(at, section["at"], context);
@@ -53,38 +107,66 @@ void BuildLevel(World& world, const YAML::Node& level, LoadContext& context, std
             for (size_t column = 0; column < lines[row].size(); ++column) {
                 char c = lines[row][column];
                 Cell cell{static_cast<int>(at.x) + static_cast<int>(column), y};
-                if (ground.count(c))
-                    solid.insert(cell);
-                else if (legend.count(c))
-                    placed.push_back({cell, c});
+                if (legend.ground.count(c))
+                    cells.ground[cell] = c;
+                else if (legend.objects.count(c))
+                    cells.placed.push_back({cell, c});
                 else if (c != '.' && c != ' ')
                     ThrowDataError(context, section["map"],
                                    fmt::format("map line {} uses '{}', which the legend lacks", row + 1, c));
             }
         }
     }
-    if (!solid.empty()) {
-        int x0 = solid.begin()->x, x1 = x0, y0 = solid.begin()->y, y1 = y0;
-        for (auto& cell : solid) {
-            x0 = std::min(x0, cell.x), x1 = std::max(x1, cell.x);
-            y0 = std::min(y0, cell.y), y1 = std::max(y1, cell.y);
-        }
-        Object& object = world.CreateObject("Terrain");
-        object.tag = "Ground";
-        object.layer = std::max(0, world.LayerIndex("Ground"));
-        auto& terrain = object.Add<Terrain>();
-        terrain.tileset = level["tileset"].as<std::string>("");
-        terrain.origin = {static_cast<float>(x0), static_cast<float>(y0)};
-        for (int y = y1; y >= y0; --y) {
-            std::string row(static_cast<size_t>(x1 - x0 + 1), '.');
-            for (int x = x0; x <= x1; ++x)
-                if (solid.count({x, y})) row[static_cast<size_t>(x - x0)] = '#';
-            terrain.rows.push_back(row);
-        }
-        roots.push_back(&object);
+    return cells;
+}
+
+/// One piece of terrain over all the ground, drawn as one so that its edges fall only where ground meets
+/// open air. Ground on other layers than the first (say, faces that cannot be climbed) collides through a
+/// child of its own.
+void BuildTerrain(World& world, const Legend& legend, const LevelCells& cells, std::vector<Object*>& roots) {
+    int x0 = cells.ground.begin()->first.x, x1 = x0, y0 = cells.ground.begin()->first.y, y1 = y0;
+    for (auto& [cell, c] : cells.ground) {
+        x0 = std::min(x0, cell.x), x1 = std::max(x1, cell.x);
+        y0 = std::min(y0, cell.y), y1 = std::max(y1, cell.y);
     }
-    for (auto& [cell, c] : placed) {
-        Object* object = loader::BuildNode(world, legend[c], nullptr, context);
+    Object& object = world.CreateObject("Terrain");
+    object.tag = "Ground";
+    object.layer = std::max(0, world.LayerIndex(DefaultGroundLayer));
+    auto& terrain = object.Add<Terrain>();
+    terrain.tileset = legend.tileset;
+    terrain.origin = {static_cast<float>(x0), static_cast<float>(y0)};
+    for (int y = y1; y >= y0; --y) {
+        std::string row(static_cast<size_t>(x1 - x0 + 1), '.');
+        for (int x = x0; x <= x1; ++x)
+            if (auto it = cells.ground.find({x, y}); it != cells.ground.end())
+                row[static_cast<size_t>(x - x0)] = it->second;
+        terrain.rows.push_back(row);
+    }
+    std::map<std::string, std::string> byLayer; // layer name to its characters
+    for (auto& [c, layer] : legend.ground) byLayer[layer] += c;
+    terrain.solid.clear();
+    for (auto& [layer, chars] : byLayer) terrain.solid += chars;
+    terrain.collide = byLayer[DefaultGroundLayer];
+    for (auto& [layer, chars] : byLayer) {
+        if (layer == DefaultGroundLayer) continue;
+        Object& part = world.CreateObject("Ground on " + layer, &object);
+        part.tag = "Ground";
+        part.layer = world.LayerIndex(layer);
+        auto& outline = part.Add<OutlineCollider>();
+        outline.loops = terrain.Outlines(chars);
+        outline.offset = terrain.origin;
+    }
+    roots.push_back(&object);
+}
+
+void BuildLevel(World& world, const YAML::Node& level, LoadContext& context, std::vector<Object*>& roots) {
+    Legend legend = ReadLegends(level, context);
+    LevelCells cells = ReadSections(level, legend, context);
+    if (!cells.ground.empty()) BuildTerrain(world, legend, cells, roots);
+    for (auto& [cell, c] : cells.placed) {
+        const LegendEntry& entry = legend.objects.at(c);
+        FileScope scope(context, entry.file);
+        Object* object = loader::BuildNode(world, entry.node, nullptr, context);
         object->SetLocalPosition(object->LocalPosition() + Vec2(cell.x + 0.5f, static_cast<float>(cell.y)));
         roots.push_back(object);
     }

@@ -13,6 +13,9 @@ namespace ff {
 ///         - at: [0, 0]          # bottom-left of the section in units
 ///           map: |
 ///             ...
+///
+/// A level may take its common characters from the files its scene includes: their `level:` sections give
+/// only a `legend` and a `tileset`, and the level's own entries win over theirs.
 void RegisterLevelSections();
 
 } // namespace ff

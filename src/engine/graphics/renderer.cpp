@@ -20,6 +20,27 @@ void DrawContext::Frame(const SpriteFrame& frame, const Affine& matrix, Colour c
     list.Quad(list.world, frame.texture, corners, uvs, colour);
 }
 
+Rect DrawContext::Bounds(const SpriteFrame& frame) { return {-frame.pivot, frame.size - frame.pivot}; }
+
+void DrawContext::FramePart(const SpriteFrame& frame, const Affine& matrix, Colour colour, const Rect& source,
+                            const Rect& target) {
+    Vec2 lo = -frame.pivot;
+    Vec2 uvSpan = frame.uvMax - frame.uvMin;
+    // Page uvs grow downwards while the units grow upwards.
+    auto uvAt = [&](Vec2 local) {
+        Vec2 t = (local - lo) / frame.size;
+        return Vec2(frame.uvMin.x + t.x * uvSpan.x, frame.uvMax.y - t.y * uvSpan.y);
+    };
+    Vec2 half = frame.texel * 0.5f;
+    Vec2 uvLo = uvAt(source.min), uvHi = uvAt(source.max); // bottom-left and top-right
+    float u0 = std::min(uvLo.x + half.x, uvHi.x), u1 = std::max(uvHi.x - half.x, uvLo.x);
+    float v0 = std::max(uvLo.y - half.y, uvHi.y), v1 = std::min(uvHi.y + half.y, uvLo.y);
+    Vec2 corners[4] = {matrix.Apply(target.min), matrix.Apply({target.max.x, target.min.y}),
+                       matrix.Apply(target.max), matrix.Apply({target.min.x, target.max.y})};
+    Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    list.Quad(list.world, frame.texture, corners, uvs, colour);
+}
+
 void Drawable::OnEnable() {
     if (auto* renderer = GetWorld().FindSystem<SceneRenderer>()) renderer->Register(*this);
 }

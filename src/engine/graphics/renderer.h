@@ -19,6 +19,13 @@ struct DrawContext {
     /// A sprite frame placed by a world matrix (the frame's pivot at the matrix origin).
     void Frame(const SpriteFrame& frame, const struct Affine& matrix, Colour colour, bool flipX = false,
                float flash = 0);
+    /// The part `source` of a frame (units from its pivot, y up) stretched over `target` (the same units,
+    /// placed by the matrix). Its uvs stay half a texel inside the part, so that pieces laid edge to edge
+    /// (terrain cells, repeated backdrops) never blend in the transparent border around them.
+    void FramePart(const SpriteFrame& frame, const struct Affine& matrix, Colour colour, const Rect& source,
+                   const Rect& target);
+    /// The frame's whole picture in the FramePart units.
+    static Rect Bounds(const SpriteFrame& frame);
 };
 
 /// Anything that draws into the world: sprites, terrain, backdrops, particles.

@@ -48,6 +48,7 @@ void SpriteAtlas::Load(World& world, const std::vector<std::string>& atlasNames)
             frame.texture = firstPage + page;
             frame.uvMin = {x / pageSize.x, y / pageSize.y};
             frame.uvMax = {(x + w) / pageSize.x, (y + h) / pageSize.y};
+            frame.texel = Vec2(1, 1) / pageSize;
             frame.size = {w / ppu, h / ppu};
             // The bake gives the pivot from the top-left in pixels; the world measures from the bottom-left,
             // y up.

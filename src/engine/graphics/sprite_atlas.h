@@ -15,6 +15,7 @@ struct SpriteFrame {
     Vec2 uvMin{0, 0}, uvMax{0, 0};
     Vec2 size{0, 0};  // world units
     Vec2 pivot{0, 0}; // world units from the sprite's bottom-left
+    Vec2 texel{0, 0}; // one pixel of its page, in uv
 };
 
 /// A character drawing cut into parts: each part's sprite and where its pivot sits relative to the origin.

@@ -9,22 +9,30 @@
 
 namespace ff {
 
-bool Terrain::IsSolid(int x, int y) const {
+bool Terrain::IsSolid(int x, int y) const { return Holds(x, y, solid); }
+
+int Terrain::Width() const {
+    size_t columns = 0;
+    for (auto& row : rows) columns = std::max(columns, row.size());
+    return static_cast<int>(columns);
+}
+
+bool Terrain::Holds(int x, int y, const std::string& chars) const {
     int row = Height() - 1 - y;
     if (x < 0 || y < 0 || row < 0 || x >= static_cast<int>(rows[row].size())) return false;
-    return solid.find(rows[row][x]) != std::string::npos;
+    return chars.find(rows[row][x]) != std::string::npos;
 }
 
 void Terrain::Awake() {
-    width = 0;
-    for (auto& row : rows) width = std::max(width, static_cast<int>(row.size()));
     auto& outline = GetObject().Add<OutlineCollider>();
-    outline.loops = Outlines();
+    outline.loops = Outlines(collide.empty() ? solid : collide);
     outline.offset = origin - GetObject().Position();
     outline.Refresh();
 }
 
-std::vector<std::vector<Vec2>> Terrain::Outlines() const {
+std::vector<std::vector<Vec2>> Terrain::Outlines(const std::string& chars) const {
+    auto inside = [&](int x, int y) { return Holds(x, y, chars); };
+    int columns = Width();
     // Directed boundary edges with the ground on their left, keyed by their start corner.
     struct Corner {
         int x, y;
@@ -32,12 +40,12 @@ std::vector<std::vector<Vec2>> Terrain::Outlines() const {
     };
     std::multimap<Corner, Corner> edges;
     for (int y = 0; y < Height(); ++y)
-        for (int x = 0; x < width; ++x) {
-            if (!IsSolid(x, y)) continue;
-            if (!IsSolid(x, y - 1)) edges.insert({{x, y}, {x + 1, y}});
-            if (!IsSolid(x + 1, y)) edges.insert({{x + 1, y}, {x + 1, y + 1}});
-            if (!IsSolid(x, y + 1)) edges.insert({{x + 1, y + 1}, {x, y + 1}});
-            if (!IsSolid(x - 1, y)) edges.insert({{x, y + 1}, {x, y}});
+        for (int x = 0; x < columns; ++x) {
+            if (!inside(x, y)) continue;
+            if (!inside(x, y - 1)) edges.insert({{x, y}, {x + 1, y}});
+            if (!inside(x + 1, y)) edges.insert({{x + 1, y}, {x + 1, y + 1}});
+            if (!inside(x, y + 1)) edges.insert({{x + 1, y + 1}, {x, y + 1}});
+            if (!inside(x - 1, y)) edges.insert({{x, y + 1}, {x, y}});
         }
     std::vector<std::vector<Vec2>> loops;
     while (!edges.empty()) {
@@ -66,62 +74,159 @@ std::vector<std::vector<Vec2>> Terrain::Outlines() const {
     return loops;
 }
 
+namespace {
+
+/// An inner corner: its tile, and the step from the cell to the open diagonal.
+struct InnerCorner {
+    const char* tile;
+    int dx, dy;
+};
+
+const InnerCorner innerCorners[] = {
+    {"inner-top-left", -1, 1},
+    {"inner-top-right", 1, 1},
+    {"inner-bottom-left", -1, -1},
+    {"inner-bottom-right", 1, -1},
+};
+
+// Where a corner's ink lies on its tile, in units from the corner: a top corner's ink runs down the wall from
+// the cap above into the cell; a bottom corner's is a small hook where a ceiling meets a wall.
+constexpr float TopInkInward = 0.1f, TopInkOutward = 0.03f, TopInkDown = 0.44f, TopInkUp = 0.22f;
+constexpr float HookReach = 0.1f;
+
+/// The part of a corner's tile that carries its ink, in units from the cell's centre.
+Rect CornerInk(const InnerCorner& corner) {
+    float edge = 0.5f * static_cast<float>(corner.dx);
+    float inward = corner.dy > 0 ? TopInkInward : HookReach;
+    float outward = corner.dy > 0 ? TopInkOutward : HookReach;
+    float x0 = edge - static_cast<float>(corner.dx) * inward,
+          x1 = edge + static_cast<float>(corner.dx) * outward;
+    Rect ink{{std::min(x0, x1), 0}, {std::max(x0, x1), 0}};
+    if (corner.dy > 0)
+        ink.min.y = 0.5f - TopInkDown, ink.max.y = 0.5f + TopInkUp;
+    else
+        ink.min.y = -0.5f - HookReach, ink.max.y = -0.5f + HookReach;
+    return ink;
+}
+
+const InnerCorner* FindInnerCorner(const std::string& tile) {
+    for (auto& corner : innerCorners)
+        if (tile == corner.tile) return &corner;
+    return nullptr;
+}
+
+/// One row of the tile table: a cell alone, at the left end, at the right end or in the middle of a run.
+std::string ByEnds(bool left, bool right, const char* alone, const char* leftEnd, const char* rightEnd,
+                   std::string middle) {
+    if (!left && !right) return alone;
+    if (!left) return leftEnd;
+    if (!right) return rightEnd;
+    return middle;
+}
+
+/// What a tileset without some of the tiles shows instead.
+std::string Fallback(const std::string& tile) {
+    static const std::map<std::string, std::string> fallbacks{
+        {"thin", "top"},
+        {"thin-left", "top-left"},
+        {"thin-right", "top-right"},
+        {"single", "single-top"},
+        {"single-top", "top"},
+        {"single-middle", "fill"},
+        {"single-bottom", "bottom"},
+        {"top-2", "top"},
+    };
+    auto it = fallbacks.find(tile);
+    return it != fallbacks.end() ? it->second : "fill";
+}
+
+} // namespace
+
+std::vector<std::string> Terrain::InnerCornersFor(int x, int y) const {
+    std::vector<std::string> open;
+    for (auto& corner : innerCorners)
+        if (IsSolid(x + corner.dx, y) && IsSolid(x, y + corner.dy) && !IsSolid(x + corner.dx, y + corner.dy))
+            open.push_back(corner.tile);
+    bool enclosed = IsSolid(x, y + 1) && IsSolid(x, y - 1) && IsSolid(x - 1, y) && IsSolid(x + 1, y);
+    if (enclosed && open.size() == 1) open.clear(); // its own tile shows it
+    return open;
+}
+
 std::string Terrain::TileFor(int x, int y) const {
     bool up = IsSolid(x, y + 1), down = IsSolid(x, y - 1), left = IsSolid(x - 1, y),
          right = IsSolid(x + 1, y);
-    bool variant = ((x * 7 + y * 13) % 5) == 0;
+    if (!up && !down) return ByEnds(left, right, "single", "thin-left", "thin-right", "thin");
     if (!up) {
-        if (!left && !right) return "single-top";
-        if (!left) return "top-left";
-        if (!right) return "top-right";
-        return variant ? "top-2" : "top";
+        bool variant = ((x * 7 + y * 13) % 5) == 0;
+        return ByEnds(left, right, "single-top", "top-left", "top-right", variant ? "top-2" : "top");
     }
-    if (!down) {
-        if (!left) return "bottom-left";
-        if (!right) return "bottom-right";
-        return "bottom";
-    }
-    if (!left) return "left";
-    if (!right) return "right";
-    if (!IsSolid(x - 1, y + 1)) return "inner-top-left";
-    if (!IsSolid(x + 1, y + 1)) return "inner-top-right";
-    if (!IsSolid(x - 1, y - 1)) return "inner-bottom-left";
-    if (!IsSolid(x + 1, y - 1)) return "inner-bottom-right";
+    if (!down) return ByEnds(left, right, "single-bottom", "bottom-left", "bottom-right", "bottom");
+    if (!left || !right) return ByEnds(left, right, "single-middle", "left", "right", "");
+    int open = 0;
+    const char* only = nullptr;
+    for (auto& corner : innerCorners)
+        if (!IsSolid(x + corner.dx, y + corner.dy)) ++open, only = corner.tile;
+    if (open == 1) return only;
     int pick = (x * 31 + y * 17) % 7;
     return pick == 0 ? "fill-2" : pick == 3 ? "fill-3" : "fill";
+}
+
+const SpriteFrame* Terrain::FindTile(const SpriteAtlas& atlas, std::string tile) const {
+    for (int tries = 0; tries < 3; ++tries) {
+        if (const SpriteFrame* frame = atlas.Find(tileset + tile)) return frame;
+        tile = Fallback(tile);
+    }
+    return atlas.Find(tileset + "fill");
 }
 
 void Terrain::Emit(DrawContext& context) const {
     Vec2 base = origin;
     int x0 = std::max(0, static_cast<int>(std::floor(context.view.min.x - base.x)) - 1);
-    int x1 = std::min(width, static_cast<int>(std::ceil(context.view.max.x - base.x)) + 1);
+    int x1 = std::min(Width(), static_cast<int>(std::ceil(context.view.max.x - base.x)) + 1);
     int y0 = std::max(0, static_cast<int>(std::floor(context.view.min.y - base.y)) - 1);
     int y1 = std::min(Height(), static_cast<int>(std::ceil(context.view.max.y - base.y)) + 1);
-    // Fill first, then edges, so that caps and corners overhang the cells around them.
-    for (int pass = 0; pass < 2; ++pass)
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                if (!IsSolid(x, y)) continue;
-                std::string tile = TileFor(x, y);
-                bool isFill = tile.rfind("fill", 0) == 0;
-                if ((pass == 0) != isFill) continue;
-                const SpriteFrame* frame = context.atlas.Find(tileset + tile);
-                if (!frame) frame = context.atlas.Find(tileset + tile.substr(0, tile.find('-', 4)));
-                if (!frame) frame = context.atlas.Find(tileset + "fill");
-                if (!frame) continue;
-                Affine at = Affine::Compose(base + Vec2(x + 0.5f, y + 0.5f), false, 0, {1, 1});
-                context.Frame(*frame, at, {});
-            }
+    // Each tile is cut at the sides it shares with ground, so that neighbours meet edge to edge without a
+    // seam; towards the open it keeps its overhang (caps, rounded ends). Inner corners follow on top.
+    struct Overlay {
+        const SpriteFrame* frame;
+        Affine at;
+        Rect ink;
+    };
+    std::vector<Overlay> overlays;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            if (!IsSolid(x, y)) continue;
+            std::string tile = TileFor(x, y);
+            const SpriteFrame* frame = FindTile(context.atlas, tile);
+            if (!frame) continue;
+            Affine at = Affine::Compose(base + Vec2(x + 0.5f, y + 0.5f), false, 0, {1, 1});
+            Rect part = DrawContext::Bounds(*frame);
+            if (IsSolid(x - 1, y)) part.min.x = -0.5f;
+            if (IsSolid(x + 1, y)) part.max.x = 0.5f;
+            if (IsSolid(x, y - 1)) part.min.y = -0.5f;
+            if (IsSolid(x, y + 1)) part.max.y = 0.5f;
+            context.FramePart(*frame, at, {}, part, part);
+            auto corners = InnerCornersFor(x, y);
+            if (FindInnerCorner(tile)) corners.push_back(tile);
+            for (auto& name : corners)
+                if (const SpriteFrame* corner = context.atlas.Find(tileset + name))
+                    overlays.push_back({corner, at, CornerInk(*FindInnerCorner(name))});
+        }
+    for (auto& overlay : overlays)
+        context.FramePart(*overlay.frame, overlay.at, {}, overlay.ink, overlay.ink);
 }
 
 void BackdropLayer::Describe(Schema<BackdropLayer>& schema) {
     schema.Field("sprite", &BackdropLayer::sprite)
         .Field("factor", &BackdropLayer::factor)
+        .Field("verticalFactor", &BackdropLayer::verticalFactor)
         .Field("height", &BackdropLayer::height)
         .Field("baseline", &BackdropLayer::baseline)
         .Field("fill", &BackdropLayer::fill)
         .Field("repeat", &BackdropLayer::repeat)
+        .Field("spacing", &BackdropLayer::spacing)
         .Field("drift", &BackdropLayer::drift)
+        .Field("extendDown", &BackdropLayer::extendDown)
         .Field("sortingLayer", &BackdropLayer::sortingLayer)
         .Field("order", &BackdropLayer::order)
         .Field("colour", &BackdropLayer::colour);
@@ -130,25 +235,40 @@ void BackdropLayer::Describe(Schema<BackdropLayer>& schema) {
 void BackdropLayer::Emit(DrawContext& context) const {
     const SpriteFrame* frame = context.atlas.Find(sprite);
     if (!frame) return;
-    Vec2 viewSize = context.view.Size();
+    Rect bounds = DrawContext::Bounds(*frame);
     Vec2 centre = context.view.Centre();
     if (fill) {
-        Vec2 scale = viewSize / frame->size;
+        Vec2 scale = context.view.Size() / frame->size;
         Affine at = Affine::Compose(context.view.min + frame->pivot * scale, false, 0, scale);
-        context.Frame(*frame, at, colour);
+        context.FramePart(*frame, at, colour, bounds, bounds);
         return;
     }
     float scale = height > 0 ? height / frame->size.y : 1;
     float tileWidth = frame->size.x * scale;
+    float period = spacing > 0 ? spacing : tileWidth;
+    float up = verticalFactor >= 0 ? verticalFactor : factor;
     float shift = centre.x * (1 - factor) + drift * GetWorld().Time() + GetObject().Position().x;
-    float y = baseline + (centre.y - baseline) * (1 - factor) * 0.35f; // vertical parallax kept gentle
-    float first = repeat ? shift + std::floor((context.view.min.x - shift) / tileWidth) * tileWidth : shift;
-    for (float x = first; x < context.view.max.x; x += tileWidth) {
-        Vec2 bottomLeft{x, y};
-        Affine at = Affine::Compose(bottomLeft + frame->pivot * scale, false, 0, {scale, scale});
-        context.Frame(*frame, at, colour);
-        if (!repeat) break;
+    float y = baseline + centre.y * (1 - up);
+    if (!repeat) {
+        EmitCopy(context, *frame, {shift, y}, scale);
+        return;
     }
+    float first = shift + std::floor((context.view.min.x - tileWidth - shift) / period) * period;
+    for (float x = first; x < context.view.max.x; x += period)
+        if (x + tileWidth > context.view.min.x) EmitCopy(context, *frame, {x, y}, scale);
+}
+
+void BackdropLayer::EmitCopy(DrawContext& context, const SpriteFrame& frame, Vec2 bottomLeft,
+                             float scale) const {
+    Rect bounds = DrawContext::Bounds(frame);
+    Affine at = Affine::Compose(bottomLeft + frame.pivot * scale, false, 0, {scale, scale});
+    context.FramePart(frame, at, colour, bounds, bounds);
+    float below = bottomLeft.y - context.view.min.y;
+    if (!extendDown || below <= 0) return;
+    float row = frame.size.y * frame.texel.y / (frame.uvMax.y - frame.uvMin.y); // one pixel, in units
+    Rect bottomRow{bounds.min, {bounds.max.x, bounds.min.y + row}};
+    Rect reach{{bounds.min.x, bounds.min.y - below / scale}, {bounds.max.x, bounds.min.y}};
+    context.FramePart(frame, at, colour, bottomRow, reach);
 }
 
 } // namespace ff

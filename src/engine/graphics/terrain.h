@@ -17,6 +17,7 @@ public:
             .Field("origin", &Terrain::origin)
             .Field("tileset", &Terrain::tileset)
             .Field("solid", &Terrain::solid)
+            .Field("collide", &Terrain::collide)
             .Field("order", &Terrain::order);
     }
 
@@ -24,14 +25,22 @@ public:
     Vec2 origin{0, 0};             // world position of the bottom-left cell's corner
     std::string tileset;           // sprite prefix, such as "fern-valley/terrain/"
     std::string solid = "#";       // characters that are ground
+    std::string collide;           // those its own collider covers; empty for all of them
     int order = 0;
 
     bool IsSolid(int x, int y) const; // cell column x, row y counted from the bottom
-    int Width() const { return width; }
+    int Width() const;
     int Height() const { return static_cast<int>(rows.size()); }
-    /// Closed outlines around the solid cells, counter-clockwise, in local units.
-    std::vector<std::vector<Vec2>> Outlines() const;
+    /// Closed outlines around the cells of these characters (all solid ones by default), counter-clockwise,
+    /// in units from the origin.
+    std::vector<std::vector<Vec2>> Outlines() const { return Outlines(solid); }
+    std::vector<std::vector<Vec2>> Outlines(const std::string& chars) const;
+    /// The tile a solid cell shows, by its four neighbours; a cell whose only open neighbour is one diagonal
+    /// shows that inner corner ("inner-top-left": the cell up and to the left is open).
     std::string TileFor(int x, int y) const;
+    /// Inner corners drawn over the cell's tile where TileFor could not show them: a cell with an open
+    /// side and an open diagonal, or with more than one open diagonal.
+    std::vector<std::string> InnerCornersFor(int x, int y) const;
 
     void Awake() override;
     void Emit(DrawContext& context) const override;
@@ -39,7 +48,8 @@ public:
     int Order() const override { return order; }
 
 private:
-    int width = 0;
+    bool Holds(int x, int y, const std::string& chars) const;
+    const struct SpriteFrame* FindTile(const class SpriteAtlas& atlas, std::string tile) const;
 };
 
 /// A backdrop picture that scrolls slower than the world (factor 0 moves with the camera, 1 with the world)
@@ -52,13 +62,18 @@ public:
     int Order() const override { return order; }
 
 private:
+    void EmitCopy(DrawContext& context, const struct SpriteFrame& frame, Vec2 bottomLeft, float scale) const;
+
     std::string sprite;
     float factor = 0.5f;
-    float height = -1;  // world units of the picture's height; -1 keeps its own size
-    float baseline = 0; // world y of the picture's bottom
-    bool fill = false;  // stretch over the whole view (the sky)
+    float verticalFactor = -1; // the same for height; -1 takes the sideways factor
+    float height = -1;         // world units of the picture's height; -1 keeps its own size
+    float baseline = 0;        // world y of the picture's bottom while the camera looks at height 0
+    bool fill = false;         // stretch over the whole view (the sky)
     bool repeat = true;
-    float drift = 0; // units per second sideways (clouds)
+    float spacing = 0;       // units from one copy to the next; 0 lays them edge to edge
+    float drift = 0;         // units per second sideways (clouds)
+    bool extendDown = false; // the bottom row of pixels goes on down to the bottom of the view
     int sortingLayer = -100;
     int order = 0;
     Colour colour;

@@ -34,9 +34,30 @@ public:
     /// Fields each component was given, to report required ones left unset.
     std::map<Component*, std::pair<std::string, std::set<std::string>>> givenFields;
 
+    /// Sections of the files a scene includes, by key, in include order, for the scene's own section of that
+    /// key to merge.
+    struct IncludedSection {
+        std::string file;
+        YAML::Node node;
+    };
+    std::map<std::string, std::vector<IncludedSection>> included;
+
     std::string Where(const YAML::Node& node) const {
         return fmt::format("{}:{}", file, node.Mark().line + 1);
     }
+};
+
+/// Points errors at another file while it is read, and back when done.
+class FileScope {
+public:
+    FileScope(LoadContext& c, const std::string& file) : context(c), saved(c.file) { c.file = file; }
+    ~FileScope() { context.file = saved; }
+    FileScope(const FileScope&) = delete;
+    FileScope& operator=(const FileScope&) = delete;
+
+private:
+    LoadContext& context;
+    std::string saved;
 };
 
 template <typename V> V ReadScalar(const YAML::Node& node, LoadContext& context, const char* what) {

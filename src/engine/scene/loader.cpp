@@ -114,13 +114,6 @@ const std::vector<std::string> objectKeys{"name",       "tag",      "layer",    
                                           "position",   "rotation", "mirrored", "scale",
                                           "components", "children", "template", "extends"};
 
-struct FileScope {
-    LoadContext& context;
-    std::string saved;
-    FileScope(LoadContext& c, const std::string& file) : context(c), saved(c.file) { c.file = file; }
-    ~FileScope() { context.file = saved; }
-};
-
 std::vector<std::string>& TemplateStack() {
     static std::vector<std::string> stack;
     return stack;
@@ -213,6 +206,41 @@ Object* BuildFromFile(World& world, const std::string& path, Object* parent, Loa
     return object;
 }
 
+/// Builds a scene file's included files first (their objects, their sections kept for the scene's own to
+/// merge), then its objects and sections in file order.
+void BuildSceneFile(World& world, const std::string& path, LoadContext& context, std::vector<Object*>& roots,
+                    std::vector<std::string>& chain) {
+    const YAML::Node& root = LoadYaml(world, path);
+    FileScope scope(context, path);
+    chain.push_back(path);
+    bool included = chain.size() > 1;
+    if (auto list = root["include"]) {
+        if (!list.IsSequence()) ThrowDataError(context, list, "include is a list of scene files");
+        for (auto entry : list) {
+            auto file = ReadScalar<std::string>(entry, context, "a scene file");
+            if (std::find(chain.begin(), chain.end(), file) != chain.end())
+                ThrowDataError(context, entry, fmt::format("'{}' includes itself", file));
+            if (!world.ReadAsset(file))
+                ThrowDataError(context, entry, fmt::format("no scene file '{}'", file));
+            BuildSceneFile(world, file, context, roots, chain);
+        }
+    }
+    for (auto entry : root) {
+        auto key = entry.first.as<std::string>();
+        if (key == "include") continue;
+        if (key == "objects") {
+            for (auto node : entry.second) roots.push_back(BuildNode(world, node, nullptr, context));
+        } else if (auto it = Sections().find(key); it == Sections().end()) {
+            ThrowDataError(context, entry.first, fmt::format("unknown scene section '{}'", key));
+        } else if (included) {
+            context.included[key].push_back({path, entry.second});
+        } else {
+            it->second(world, entry.second, context, roots);
+        }
+    }
+    chain.pop_back();
+}
+
 } // namespace
 
 const YAML::Node& LoadYaml(World& world, const std::string& path) {
@@ -271,19 +299,10 @@ Object* BuildTemplate(World& world, const std::string& path, Object* parent) {
 }
 
 std::vector<Object*> BuildScene(World& world, const std::string& path) {
-    const YAML::Node& root = LoadYaml(world, path);
     LoadContext context(world, path);
     std::vector<Object*> roots;
-    for (auto entry : root) {
-        auto key = entry.first.as<std::string>();
-        if (key == "objects") {
-            for (auto node : entry.second) roots.push_back(BuildNode(world, node, nullptr, context));
-        } else if (auto it = Sections().find(key); it != Sections().end()) {
-            it->second(world, entry.second, context, roots);
-        } else {
-            ThrowDataError(context, entry.first, fmt::format("unknown scene section '{}'", key));
-        }
-    }
+    std::vector<std::string> chain;
+    BuildSceneFile(world, path, context, roots, chain);
     ResolveFixups(context);
     return roots;
 }

@@ -19,7 +19,9 @@ namespace loader {
 
 /// Creates the objects of a template under `parent`, inactive; the caller activates them.
 Object* BuildTemplate(World& world, const std::string& path, Object* parent);
-/// Creates every object of a scene file, inactive, in file order; returns the roots.
+/// Creates every object of a scene file, inactive, in file order; returns the roots. A scene may start with
+/// `include: [files]`: each included file's objects are built first, and its other sections are kept in the
+/// context for the scene's own section of that key to merge (a level takes its common legend so).
 std::vector<Object*> BuildScene(World& world, const std::string& path);
 /// Loads and caches a YAML asset, with its file name in errors.
 const YAML::Node& LoadYaml(World& world, const std::string& path);

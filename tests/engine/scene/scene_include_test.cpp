@@ -1,0 +1,117 @@
+#include "engine/base/data_error.h"
+#include "engine/graphics/terrain.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/loader.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "game/components.h"
+#include "support/memory_assets.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+using namespace ff;
+
+namespace {
+
+/// A theme-like file: objects of its own, and the characters a level may use.
+const char* const themeFile = R"(objects:
+  - name: Backdrop
+level:
+  tileset: woods/
+  legend:
+    '#': ground
+    '%': { ground: Wall }
+    'f': { name: Fern }
+    'r': { name: Rock }
+)";
+
+class SceneIncludeTest : public ::testing::Test {
+protected:
+    Store store;
+    std::map<std::string, std::string> files{{"levels/theme.yaml", themeFile}};
+
+    void SetUp() override {
+        RegisterComponents();
+        loader::ClearCache();
+    }
+    void TearDown() override { loader::ClearCache(); }
+
+    std::vector<Object*> Build(const std::string& scene) {
+        files["levels/level.yaml"] = scene;
+        world = std::make_unique<World>(test::MemoryAssets(files), store);
+        world->layerNames = {"Default", "Ground", "Wall"};
+        return loader::BuildScene(*world, "levels/level.yaml");
+    }
+    std::unique_ptr<World> world;
+};
+
+} // namespace
+
+TEST_F(SceneIncludeTest, IncludedObjectsComeFirstAndTheLevelTakesTheirLegend) {
+    auto roots = Build(R"(include: [levels/theme.yaml]
+objects:
+  - name: Camera
+level:
+  legend:
+    'r': { name: Boulder }
+  sections:
+    - at: [10, 0]
+      map: |
+        f.r%
+        ####
+)");
+    std::vector<std::string> names;
+    for (Object* root : roots) names.push_back(root->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Backdrop", "Camera", "Terrain", "Fern", "Boulder"}));
+    EXPECT_EQ(roots[3]->LocalPosition(), Vec2(10.5f, 1)); // standing on the ground below its cell
+
+    auto* terrain = roots[2]->Get<Terrain>();
+    ASSERT_NE(terrain, nullptr);
+    EXPECT_EQ(terrain->tileset, "woods/");
+    EXPECT_EQ(terrain->rows, (std::vector<std::string>{"...%", "####"}));
+    // Ground on another layer collides through a child of its own, over its cells only.
+    Object* wall = roots[2]->Find("Ground on Wall");
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->layer, world->LayerIndex("Wall"));
+    auto* outline = wall->Get<OutlineCollider>();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->loops, terrain->Outlines("%"));
+    EXPECT_EQ(terrain->collide, "#");
+}
+
+TEST_F(SceneIncludeTest, FaultsPointAtTheFileThatHasThem) {
+    struct Case {
+        std::string scene;
+        std::string theme; // empty keeps the usual one
+        std::string error;
+    };
+    const Case cases[] = {
+        {"include: [levels/none.yaml]\n", "", "levels/level.yaml:1: no scene file 'levels/none.yaml'"},
+        {"include: [levels/theme.yaml]\n", "include: [levels/level.yaml]\n",
+         "levels/theme.yaml:1: 'levels/level.yaml' includes itself"},
+        {"include: [levels/theme.yaml]\nlevel:\n  sections:\n    - map: |\n        x\n",
+         "level:\n  legend:\n    'x': { name: X, colour: red }\n",
+         "levels/theme.yaml:3: unknown object key 'colour'"},
+        {"include: [levels/theme.yaml]\nlevel: { sections: [] }\n", "level:\n  sections: []\n",
+         "levels/theme.yaml:2: an included level gives only its legend and tileset"},
+        {"include: [levels/theme.yaml]\nlevel: { sections: [] }\n",
+         "level:\n  legend: { '%': { ground: Lava } }\n", "levels/theme.yaml:2: unknown layer 'Lava'"},
+        {"include: [levels/theme.yaml]\n",
+         "objects:\n  - name: Zone\n    components:\n      - { type: CameraManager, myCamera: Nowhere "
+         "}\n",
+         "levels/theme.yaml:4: nothing at path 'Nowhere'"},
+    };
+    for (const Case& c : cases) {
+        files["levels/theme.yaml"] = c.theme.empty() ? themeFile : c.theme;
+        std::string error;
+        try {
+            Build(c.scene);
+        } catch (const DataError& fault) {
+            error = fault.what();
+        }
+        EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.scene;
+        loader::ClearCache();
+    }
+}
