@@ -313,8 +313,10 @@ int App::Run() {
             ++frames;
         }
         if (frames == MaxFramesPerDraw) pending = 0; // time spent suspended is dropped
-        Draw();
-        if (frames == 0) SDL_Delay(1);
+        if (frames > 0)
+            Draw(); // a picture only when the world has moved on
+        else
+            SDL_Delay(1);
     }
     store->Save();
     return 0;

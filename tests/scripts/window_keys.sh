@@ -91,8 +91,10 @@ release() { xdotool keyup "$@"; }
 
 # --- Looking at the window
 
-lens=$(sed -n 's/^ *lensSize: *\([0-9.]*\).*/\1/p' "$level" | head -n 1)
-[ -n "$lens" ] || fail "no lensSize in $level"
+# With nothing stored, the camera zone shows its default zoom: the level's own, or its template's.
+zone=$source_dir/assets/templates/camera-zone.yaml
+lens=$(sed -n 's/^ *defaultOrthoSize: *\([0-9.]*\).*/\1/p' "$level" "$zone" | head -n 1)
+[ -n "$lens" ] || fail "no defaultOrthoSize in $level or $zone"
 
 # Adds to each of the probe's lines: unit (pixels a unit; the camera shows 2 x lensSize units from top to
 # bottom), h (the feet over the grass), x (the middle of the drawing from the wall's face), size (height).
