@@ -169,25 +169,14 @@ int GroundRow(const Picture& p, const Box& dino) {
 }
 
 // How far the terrain at the picture's left edge reaches in, a quarter of the way down: the face of a wall
-// standing there, or 0 when the edge shows sky.
-int WallColumn(const Picture& p, const Rgb& sky) {
+// standing there, or 0 when the edge shows something else. Earth is told by the ground's own colours and its
+// ink outline, since the sky behind is a gradient with hills in it.
+int WallColumn(const Picture& p) {
+    static const Rgb earth[] = {
+        {0x9b, 0x60, 0x3d}, {0x83, 0x52, 0x3a}, {0xb9, 0x7f, 0x52}, {0x7d, 0x4a, 0x37}, {0x2b, 0x21, 0x40}};
     int y = p.height / 4, x = 0;
-    while (x < p.width && !Near(p.At(x, y), sky)) ++x;
+    while (x < p.width && AnyOf(p.At(x, y), earth)) ++x;
     return x;
-}
-
-// The sky is what most of the top row shows.
-Rgb Sky(const Picture& p) {
-    std::vector<Rgb> row(p.pixels.begin(), p.pixels.begin() + p.width);
-    Rgb best = row[0];
-    size_t bestCount = 0;
-    for (const Rgb& c : row) {
-        size_t n = static_cast<size_t>(
-            std::count_if(row.begin(), row.end(), [&](const Rgb& o) { return Near(c, o); }));
-        if (n > bestCount) best = c, bestCount = n;
-        if (bestCount > row.size() / 2) break;
-    }
-    return best;
 }
 
 int BlackPixels(const Picture& p) {
@@ -198,7 +187,7 @@ int BlackPixels(const Picture& p) {
 
 void Report(const std::string& file, const Picture& p) {
     std::printf("%s width=%d height=%d black=%d wall=%d", file.c_str(), p.width, p.height, BlackPixels(p),
-                WallColumn(p, Sky(p)));
+                WallColumn(p));
     auto dino = FindDino(p);
     if (!dino) {
         std::printf(" dino=0 left=-1 top=-1 right=-1 bottom=-1 facing=unknown leaf=-1 ground=-1\n");
