@@ -4,6 +4,7 @@
 #include "engine/audio/world_audio.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/level_map.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/graphics/puppet.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
@@ -48,6 +49,7 @@ void RegisterComponents() {
     r.Register<VirtualCamera>("VirtualCamera");
     r.Register<ImpulseSource>("ImpulseSource");
     r.Register<Animator>("Animator");
+    r.Register<ParticleSystem>("ParticleSystem");
     r.Register<PointerInput>("PointerInput");
     // Game
     r.Register<GameManager>("GameManager");
@@ -77,6 +79,7 @@ void SetUpWorld(World& world) {
     world.AddSystem<WorldInput>();
     world.AddSystem<SceneRenderer>(world);
     world.AddSystem<AnimationSystem>();
+    world.AddSystem<ParticleWorld>();
     world.AddSystem<CameraRig>();
     world.AddSystem<WorldAudio>(world.Assets());
     std::vector<SceneEntry> scenes;

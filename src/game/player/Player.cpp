@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/base/debug_draw.h"
 #include "engine/base/log.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -280,9 +281,7 @@ void Player::Jump() {
         SetVy(jumpforce);
         if (anim) anim->SetFloat("yVelocity", jumpforce);
     }
-    if (isGrounded && !dustFX.Empty())
-        if (Object* dust = GetWorld().Instantiate(dustFX.path, GetObject().Position() + Vec2(0, -0.9f)))
-            GetWorld().Remove(*dust, EffectLifetime);
+    if (isGrounded) PlayDust();
 }
 
 void Player::OnJump() {
@@ -311,9 +310,7 @@ void Player::WallJump() {
     canMove = false;
     justWallJumped = true;
     SetVelocity({wallJumpDirection.x * -facingDirection, wallJumpDirection.y});
-    if (!dustFX.Empty())
-        if (Object* dust = GetWorld().Instantiate(dustFX.path, GetObject().Position()))
-            GetWorld().Remove(*dust, EffectLifetime);
+    PlayDust();
     isPounding = false;
 }
 
@@ -337,14 +334,16 @@ void Player::Landing() {
 
 void Player::Flip() {
     if (dustFxTimer < 0) {
-        if (!dustFX.Empty())
-            if (Object* dust = GetWorld().Instantiate(dustFX.path, GetObject().Position() + Vec2(0, -0.9f)))
-                GetWorld().Remove(*dust, EffectLifetime);
+        PlayDust();
         dustFxTimer = FlipDustInterval;
     }
     facingDirection = -facingDirection;
     facingRight = !facingRight;
     GetObject().SetMirrored(!GetObject().Mirrored());
+}
+
+void Player::PlayDust() {
+    if (ParticleSystem* dust = dustFX.Get()) dust->Play();
 }
 
 void Player::FreezePlayer() {

@@ -10,6 +10,7 @@ namespace ff {
 class Animator;
 class Body;
 class Collider;
+class ParticleSystem;
 
 /// The dinosaur: running, jumping with a buffer and a grace period, gliding, wall slides and wall jumps,
 /// wind, trampolines, facing, the freeze after a pound landing, and the animator parameters that show it all.
@@ -85,6 +86,7 @@ private:
     void WallJump();
     void Landing();
     void Flip();
+    void PlayDust();
     void FreezePlayer();
     void UnfreezePlayer();
     void EnterWindZone();
@@ -106,7 +108,7 @@ private:
     Animator* anim = nullptr;
     Ref<Body> attachedPlatform;
     Ref<Object> attackArea;
-    TemplateRef dustFX;
+    Ref<ParticleSystem> dustFX;
     TemplateRef landing;
     TemplateRef groundPoundFX;
     TemplateRef XlGroundPoundFX;
