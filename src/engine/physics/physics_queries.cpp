@@ -1,3 +1,4 @@
+#include "engine/physics/box2d_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/object.h"
@@ -10,13 +11,9 @@
 
 namespace ff {
 
-namespace {
-Collider* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
-}
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
-} // namespace
+using box2d::ColliderOf;
+using box2d::FromB2;
+using box2d::ToB2;
 
 namespace {
 bool Selected(const Collider& c, LayerMask mask) {

@@ -3,6 +3,7 @@
 #include "engine/base/data_error.h"
 #include "engine/base/log.h"
 #include "engine/physics/body.h"
+#include "engine/physics/box2d_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 
@@ -11,13 +12,9 @@
 
 namespace ff {
 
-namespace {
-Collider* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
-}
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
-} // namespace
+using box2d::ColliderOf;
+using box2d::FromB2;
+using box2d::ToB2;
 
 struct PhysicsWorld::Listener : b2ContactListener, b2ContactFilter {
     PhysicsWorld& physics;
@@ -270,6 +267,20 @@ void PhysicsWorld::DeliverContact(Collider& self, Collider& other, bool begin, V
 // ---------------------------------------------------------------------------------------------------------------
 // Bodies and colliders
 
+namespace {
+/// The colliders that move with a body: on its object, and on children that have no body of their own.
+std::vector<Collider*> CollidersOf(Body& body) {
+    std::vector<Collider*> colliders;
+    std::function<void(Object&)> collect = [&](Object& object) {
+        object.GetAll(colliders);
+        for (Object* child : object.Children())
+            if (!child->Get<Body>()) collect(*child);
+    };
+    collect(body.GetObject());
+    return colliders;
+}
+} // namespace
+
 void PhysicsWorld::AddBody(Body& body) {
     b2BodyDef def;
     static constexpr b2BodyType types[] = {b2_staticBody, b2_kinematicBody, b2_dynamicBody};
@@ -284,26 +295,14 @@ void PhysicsWorld::AddBody(Body& body) {
     body.seenTransform = body.GetObject().TransformVersion();
     bodies.push_back(&body);
     // Colliders that were enabled before their body move onto it.
-    std::vector<Collider*> colliders;
-    std::function<void(Object&)> collect = [&](Object& o) {
-        o.GetAll(colliders);
-        for (Object* child : o.Children())
-            if (!child->Get<Body>()) collect(*child);
-    };
-    collect(body.GetObject());
+    std::vector<Collider*> colliders = CollidersOf(body);
     for (Collider* c : colliders)
         if (c->IsActiveAndEnabled()) c->Refresh();
 }
 
 void PhysicsWorld::RemoveBody(Body& body) {
     std::erase(bodies, &body);
-    std::vector<Collider*> colliders;
-    std::function<void(Object&)> collect = [&](Object& o) {
-        o.GetAll(colliders);
-        for (Object* child : o.Children())
-            if (!child->Get<Body>()) collect(*child);
-    };
-    collect(body.GetObject());
+    std::vector<Collider*> colliders = CollidersOf(body);
     for (Collider* c : colliders) {
         c->fixtures.clear();
         c->host = nullptr;
