@@ -4,14 +4,8 @@
 set -euo pipefail
 build=$1
 bake=$build/tools/fernfoot-bake
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=lib/checks.sh
+source "$(dirname "$0")/lib/checks.sh"
 
 expect_line() { # file, exact line
     grep -qxF -- "$2" "$1" || fail "$1 lacks the line: $2"
@@ -114,5 +108,4 @@ rm "$work/art/props/faulty.svg"
 "$bake" atlas "$work/faulty" faulty 64 "$work/art" "$work/art/props/missing.svg" 2> "$work/stderr" && fail "a missing file baked"
 grep -qF "$work/art/props/missing.svg: cannot be opened" "$work/stderr" || fail "missing file: said '$(cat "$work/stderr")'"
 
-[ "$failures" -eq 0 ] && echo "bake_atlas: all checks passed"
-exit $((failures > 0))
+finish bake_atlas

@@ -3,14 +3,8 @@
 # `file:line: what` naming the right place, an exit status of 1 and no crash.
 set -euo pipefail
 build=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=lib/checks.sh
+source "$(dirname "$0")/lib/checks.sh"
 
 # The programs find their assets beside themselves, so a copy of both reads the copied data.
 cp -r "$build/assets" "$work/pristine"
@@ -91,5 +85,4 @@ grep -q "data has faults" "$work/out" || fail "the game did not say that its dat
 restore
 check > "$work/out" 2>&1 || fail "the check fails on good data: $(cat "$work/out")"
 
-[ "$failures" -eq 0 ] && echo "tool_bad_data: all checks passed"
-exit $((failures > 0))
+finish tool_bad_data

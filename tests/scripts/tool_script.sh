@@ -3,14 +3,8 @@
 # leaves the player's records alone.
 set -euo pipefail
 build=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=lib/checks.sh
+source "$(dirname "$0")/lib/checks.sh"
 
 run() { # script file, options...
     local script=$1
@@ -96,5 +90,4 @@ status=0
 "$build/fernfoot-tool" run "$work/good.txt" --size big > "$work/out" 2>&1 || status=$?
 [ "$status" -eq 2 ] && grep -qF -- "--size wants WIDTHxHEIGHT" "$work/out" || fail "--size big: $(cat "$work/out")"
 
-[ "$failures" -eq 0 ] && echo "tool_script: all checks passed"
-exit $((failures > 0))
+finish tool_script
