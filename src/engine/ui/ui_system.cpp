@@ -194,7 +194,7 @@ void UiSystem::Walk(const Object& object, const UiBox& box, const Canvas& canvas
     if (auto* scroll = object.Get<ScrollView>(); scroll && scroll->Enabled())
         own.clip = Intersect(own.clip, box.Placed());
     for (const Object* child : object.Children()) {
-        if (!child->ActiveSelf() || child->Get<Canvas>()) continue;
+        if (!child->ActiveInHierarchy() || child->Get<Canvas>()) continue;
         const auto* rect = child->Get<UiRect>();
         if (!rect) continue;
         Rect within = isCanvas && !rect->fullScreen ? SafeArea(canvas) : box.rect;
