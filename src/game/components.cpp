@@ -1,6 +1,7 @@
 #include "game/components.h"
 
 #include "engine/animation/animation_system.h"
+#include "engine/animation/tween.h"
 #include "engine/audio/world_audio.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/level_map.h"
@@ -15,7 +16,17 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/loader.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_input.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "game/camera/CameraManager.h"
 #include "game/checkpoints/StartPoint.h"
 #include "game/core/AudioManager.h"
@@ -51,6 +62,15 @@ void RegisterComponents() {
     r.Register<Animator>("Animator");
     r.Register<ParticleSystem>("ParticleSystem");
     r.Register<PointerInput>("PointerInput");
+    r.Register<UiRect>("UiRect");
+    r.Register<Canvas>("Canvas");
+    r.Register<CanvasGroup>("CanvasGroup");
+    r.Register<Image>("Image");
+    r.Register<Text>("Text");
+    r.Register<Button>("Button");
+    r.Register<Slider>("Slider");
+    r.Register<ScrollView>("ScrollView");
+    r.Register<EventTrigger>("EventTrigger");
     // Game
     r.Register<GameManager>("GameManager");
     r.Register<PlayerManager>("PlayerManager");
@@ -77,7 +97,10 @@ void SetUpWorld(World& world) {
     for (auto name : loader::LoadYaml(world, "atlas/atlases.yaml")) atlases.push_back(name.as<std::string>());
     atlas.Load(world, atlases);
     world.AddSystem<WorldInput>();
+    world.AddSystem<UiSystem>(world);
+    world.AddSystem<PointerRouter>(world); // hands out presses right after the devices were read
     world.AddSystem<SceneRenderer>(world);
+    world.AddSystem<TweenSystem>(world); // after routines, before animators
     world.AddSystem<AnimationSystem>();
     world.AddSystem<ParticleWorld>();
     world.AddSystem<CameraRig>();

@@ -9,6 +9,8 @@
 #include "engine/input/world_input.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/ui_system.h"
 #include "game/components.h"
 #include "platform/assets.h"
 #include "platform/openal_speaker.h"
@@ -43,6 +45,7 @@ struct App::Impl {
     std::map<int, TTF_Font*> fonts; // by pixel height
     AssetReader assets;
     Ref<Object> viewpoint; // the placed camera of the tools
+    Vec2 mouse{0, 0};      // layout units, for the wheel
     int width = 0, height = 0;
     size_t lastBatches = 0;
     bool sdlStarted = false;
@@ -79,8 +82,59 @@ struct App::Impl {
         float aspect = static_cast<float>(targetWidth) / std::max(targetHeight, 1);
         camera->aspect = aspect;
         world.FindSystem<SceneRenderer>()->Fill(list, aspect, outlines);
+        if (auto* ui = world.FindSystem<UiSystem>()) {
+            ui->SetScreen({static_cast<float>(targetWidth), static_cast<float>(targetHeight)});
+            ui->Fill(list);
+        }
         lastBatches = list.world.size() + list.overlay.size();
         return list;
+    }
+
+    /// Mouse and fingers as the interface's pointers, in its layout units.
+    void RoutePointer(World& world, const SDL_Event& event) {
+        auto* router = world.FindSystem<PointerRouter>();
+        auto* ui = world.FindSystem<UiSystem>();
+        if (!router || !ui) return;
+        ui->SetScreen({static_cast<float>(width), static_cast<float>(height)});
+        int windowWidth = 0, windowHeight = 0;
+        SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+        // Mouse positions are in window points, which differ from pixels on dense screens.
+        Vec2 perPoint{windowWidth > 0 ? float(width) / windowWidth : 1,
+                      windowHeight > 0 ? float(height) / windowHeight : 1};
+        auto mouseAt = [&](int x, int y) { return ui->ScreenToLayout(Vec2(float(x), float(y)) * perPoint); };
+        auto fingerAt = [&](float x, float y) { return ui->ScreenToLayout({x * width, y * height}); };
+        switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+            router->Queue(PointerRouter::MousePointer,
+                          event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                          mouseAt(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+            mouse = mouseAt(event.motion.x, event.motion.y);
+            router->Queue(PointerRouter::MousePointer, PointerPhase::Move, mouse);
+            break;
+        case SDL_MOUSEWHEEL:
+            router->QueueScroll(mouse, {float(event.wheel.x), float(event.wheel.y)});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            auto phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
+                         : event.type == SDL_FINGERUP ? PointerPhase::Up
+                                                      : PointerPhase::Move;
+            router->Queue(static_cast<int>(event.tfinger.fingerId), phase,
+                          fingerAt(event.tfinger.x, event.tfinger.y));
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) router->ReleaseAll();
+            break;
+        default:
+            break;
+        }
     }
 
     void Clear(const DrawList& list) {
@@ -190,6 +244,7 @@ bool App::PumpEvents() {
             (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED))
             store->Save();
         impl->input->HandleEvent(event);
+        impl->RoutePointer(*world, event);
     }
     return open;
 }

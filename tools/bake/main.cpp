@@ -1,9 +1,11 @@
 // fernfoot-bake: turns the SVG art into atlas pages and the YAML that tells the game what lies where.
 //
 //   fernfoot-bake atlas OUT_DIR NAME PPU SRC_ROOT file.svg...
+//   fernfoot-bake font OUT_DIR NAME SIZE FONT.ttf
 #include "art_collector.h"
 #include "atlas_writer.h"
 #include "bake_error.h"
+#include "font_baker.h"
 
 #include <charconv>
 #include <cstdio>
@@ -14,6 +16,7 @@
 namespace {
 
 constexpr int FirstFileArgument = 6;
+constexpr size_t FontArguments = 6;
 
 int Usage() {
     std::fputs(
@@ -21,7 +24,10 @@ int Usage() {
         "  Renders the SVGs, packs them into OUT_DIR/NAME-0.png (and further pages as needed) and writes\n"
         "  OUT_DIR/NAME.yaml. PPU is the pixels per world unit the art was drawn at. Files inside a\n"
         "  'characters' folder are cut into their top-level named groups; NAME.SKIN.css beside one adds\n"
-        "  a variant NAME@SKIN.\n",
+        "  a variant NAME@SKIN.\n"
+        "usage: fernfoot-bake font OUT_DIR NAME SIZE FONT.ttf\n"
+        "  Draws the interface's letters SIZE pixels high into OUT_DIR/NAME-0.png and writes their\n"
+        "  metrics to OUT_DIR/NAME.yaml.\n",
         stderr);
     return 2;
 }
@@ -47,13 +53,26 @@ int BakeAtlas(const std::vector<std::string_view>& arguments) {
     return 0;
 }
 
+int BakeFont(const std::vector<std::string_view>& arguments) {
+    int size = ParsePixelsPerUnit(arguments[4]);
+    if (size == 0) {
+        fmt::print(stderr, "fernfoot-bake: SIZE must be a positive whole number, not '{}'\n", arguments[4]);
+        return 2;
+    }
+    ff::bake::BakeFont(std::filesystem::path(arguments[2]), std::string(arguments[3]), size,
+                       std::filesystem::path(arguments[5]));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> arguments(argv, argv + argc);
-    if (arguments.size() < FirstFileArgument || arguments[1] != "atlas") return Usage();
+    bool atlas = arguments.size() >= FirstFileArgument && arguments[1] == "atlas";
+    bool font = arguments.size() == FontArguments && arguments[1] == "font";
+    if (!atlas && !font) return Usage();
     try {
-        return BakeAtlas(arguments);
+        return atlas ? BakeAtlas(arguments) : BakeFont(arguments);
     } catch (const ff::bake::BakeError& error) {
         fmt::print(stderr, "{}\n", error.what());
     } catch (const std::exception& error) {

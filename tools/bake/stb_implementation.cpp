@@ -15,4 +15,7 @@
 #define STBI_WRITE_NO_STDIO
 #include "stb_image_write.h"
 
+#define STB_TRUETYPE_IMPLEMENTATION
+#include "stb_truetype.h"
+
 #pragma GCC diagnostic pop

@@ -3,6 +3,8 @@
 #include "engine/input/world_input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/ui_system.h"
 #include "platform/app.h"
 #include "platform/sdl_input.h"
 
@@ -78,9 +80,25 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-/// Where an interface element lies on the screen, in pixels. Elements get their screen rectangles from the
-/// interface layer; an object without one cannot be pressed.
-std::optional<Vec2> ElementCentre(const Object& /*element*/) { return std::nullopt; }
+/// Where an interface element's centre lies on a screen of this size, in pixels; nothing for an object
+/// outside the interface or shrunk to nothing.
+std::optional<Vec2> ElementCentre(World& world, const Object& element, Vec2 screen) {
+    auto* ui = world.FindSystem<UiSystem>();
+    if (!ui) return std::nullopt;
+    ui->SetScreen(screen);
+    auto box = ui->Box(element);
+    if (!box || box->Hidden()) return std::nullopt;
+    return ui->LayoutToScreen(box->Placed().Centre());
+}
+
+/// The interface's pointer router, and where a screen pixel lies in its layout units.
+void ToRouter(World& world, int finger, PointerPhase phase, Vec2 pixel, Vec2 screen) {
+    auto* router = world.FindSystem<PointerRouter>();
+    auto* ui = world.FindSystem<UiSystem>();
+    if (!router || !ui) return;
+    ui->SetScreen(screen);
+    router->Queue(finger, phase, ui->ScreenToLayout(pixel));
+}
 
 } // namespace
 
@@ -245,7 +263,7 @@ void ScriptRunner::Click(const ScriptLine& line) {
     std::string path = line.words[0][0] == '/' ? line.words[0].substr(1) : line.words[0];
     Object* element = app.GetWorld().FindByPath(path);
     if (!element || !element->ActiveInHierarchy()) Fault(fmt::format("no such element '{}'", line.words[0]));
-    auto centre = ElementCentre(*element);
+    auto centre = ElementCentre(app.GetWorld(), *element, {float(app.Width()), float(app.Height())});
     if (!centre) Fault(fmt::format("'{}' has no place on the screen to press", line.words[0]));
     int finger = 0;
     while (fingers.contains(finger)) ++finger;
@@ -345,6 +363,8 @@ void ScriptRunner::Finger(int finger, bool down, Vec2 at) {
     else
         fingers.erase(finger);
     if (checking) return;
+    ToRouter(app.GetWorld(), finger, down ? PointerPhase::Down : PointerPhase::Up, at,
+             {float(app.Width()), float(app.Height())});
     if (!touchscreenKnown) {
         touchscreenKnown = true;
         input.Queue(DeviceChange{{SdlInput::TouchscreenId, DeviceKind::Touchscreen, "Touchscreen"}, true});
@@ -371,6 +391,7 @@ void ScriptRunner::Finger(int finger, bool down, Vec2 at) {
 void ScriptRunner::FingerMoved(int finger, Vec2 at) {
     fingers[finger] = at;
     if (checking) return;
+    ToRouter(app.GetWorld(), finger, PointerPhase::Move, at, {float(app.Width()), float(app.Height())});
     input.Queue(
         ControlEvent{SdlInput::TouchscreenId, fmt::format("<Touchscreen>/touch{}/position", finger), at});
     if (finger == firstFinger)
