@@ -45,7 +45,7 @@ void Push(Uint32 type) {
 // Records written without a save of their own (a best time, an unlock) reach the disk when the game quits or
 // goes to the background, instead of being lost with the process.
 TEST(AppRecords, PendingWritesAreSavedAtQuitAndOnGoingToTheBackground) {
-    GlDriverLeaksIgnored ignored;
+    [[maybe_unused]] GlDriverLeaksIgnored ignored;
     auto quitting = Scratch("quit");
     {
         App app(Hidden(quitting));
