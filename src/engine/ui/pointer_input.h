@@ -18,11 +18,13 @@ template <> struct EnumNames<PointerMode> {
         {"EveryDevice", PointerMode::EveryDevice}};
 };
 
-/// The interface's pointer input: which devices make which pointers.
+/// The interface's pointer input: which devices make which pointers. It hands its mode to the pointer router
+/// each frame.
 class PointerInput : public Component {
 public:
     static void Describe(Schema<PointerInput>& schema) { schema.Field("mode", &PointerInput::mode); }
     PointerMode mode = PointerMode::MouseAsOneFingersEach;
+    void Update(float dt) override;
 };
 
 } // namespace ff

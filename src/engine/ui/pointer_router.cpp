@@ -39,10 +39,28 @@ void PointerRouter::QueueScroll(Vec2 position, Vec2 notches) {
     queue.push_back({MousePointer, PointerPhase::Move, position, true, notches});
 }
 
+int PointerRouter::PointerFor(int device) const {
+    constexpr int AllFingers = 0;
+    switch (mode) {
+    case PointerMode::MouseAsOneFingersEach:
+        return device;
+    case PointerMode::OnePointer:
+        return MousePointer;
+    case PointerMode::EveryDevice:
+        return device == MousePointer ? MousePointer : AllFingers;
+    }
+    return device;
+}
+
+void PointerInput::Update(float /*dt*/) {
+    if (auto* router = GetWorld().FindSystem<PointerRouter>()) router->mode = mode;
+}
+
 void PointerRouter::Input() {
     auto pending = std::move(queue);
     queue.clear();
     for (auto& event : pending) {
+        event.pointer = PointerFor(event.pointer);
         if (event.scroll)
             Scroll(event.position, event.notches);
         else if (event.phase == PointerPhase::Down)

@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/world.h"
+#include "engine/ui/pointer_input.h"
 #include "engine/ui/pointer_receiver.h"
 
 #include <map>
@@ -44,9 +45,12 @@ public:
     Object* Pressed(int pointer) const;
 
     void Input() override;
+    /// Which devices make which pointers; the scene's pointer input sets it.
+    PointerMode mode = PointerMode::MouseAsOneFingersEach;
     void SceneUnloading() override { presses.clear(); }
 
 private:
+    int PointerFor(int device) const;
     struct Press {
         Ref<Object> pressed;
         Ref<Object> dragger;
