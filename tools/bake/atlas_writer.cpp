@@ -2,7 +2,7 @@
 
 #include "atlas_packer.h"
 #include "bake_error.h"
-#include "stb_image_write.h"
+#include "output_file.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -66,31 +66,6 @@ std::vector<Image> ComposePages(const UniqueImages& unique, const PackResult& pa
         pages[place.page].PlaceExtruded(*unique.images[i], place.x + Padding, place.y + Padding, Padding);
     }
     return pages;
-}
-
-void AppendBytes(void* context, void* data, int size) {
-    auto* out = static_cast<std::string*>(context);
-    out->append(static_cast<const char*>(data), static_cast<size_t>(size));
-}
-
-/// Writes through a temporary file so that a failed bake never leaves a half-written file looking finished.
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    fs::path temporary = path;
-    temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) throw BakeError(path, "cannot be written");
-    }
-    fs::rename(temporary, path);
-}
-
-void WritePng(const fs::path& path, const Image& image) {
-    std::string bytes;
-    if (!stbi_write_png_to_func(AppendBytes, &bytes, image.Width(), image.Height(), 4, image.Bytes().data(),
-                                image.Width() * 4))
-        throw BakeError(path, "cannot be encoded as PNG");
-    WriteFile(path, bytes);
 }
 
 /// Plain YAML scalars for the names we make; anything unusual is quoted.

@@ -2,7 +2,7 @@
 
 #include "bake_error.h"
 #include "image.h"
-#include "stb_image_write.h"
+#include "output_file.h"
 #include "stb_truetype.h"
 
 #include <algorithm>
@@ -36,21 +36,6 @@ std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw BakeError(file, "cannot be read");
     return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void AppendBytes(void* context, void* data, int size) {
-    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    fs::path temporary = path;
-    temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) throw BakeError(path, "cannot be written");
-    }
-    fs::rename(temporary, path);
 }
 
 std::vector<char32_t> Letters() {
@@ -124,11 +109,7 @@ void BakeFont(const fs::path& outDir, const std::string& name, int pixelHeight, 
 
     fs::create_directories(outDir);
     std::string pageName = name + "-0.png";
-    std::string png;
-    if (!stbi_write_png_to_func(AppendBytes, &png, page.Width(), page.Height(), 4, page.Bytes().data(),
-                                page.Width() * 4))
-        throw BakeError(outDir / pageName, "cannot be encoded as PNG");
-    WriteFile(outDir / pageName, png);
+    WritePng(outDir / pageName, page);
 
     std::string yaml = fmt::format(
         "# Letters baked from {}. Pixels at the baked size; y down from the baseline.\n"
