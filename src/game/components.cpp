@@ -29,11 +29,22 @@
 #include "engine/ui/ui_system.h"
 #include "game/camera/CameraManager.h"
 #include "game/checkpoints/StartPoint.h"
+#include "game/common/AreaEvents.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerManager.h"
 #include "game/core/SoundEffectPlayer.h"
 #include "game/environment/Sway.h"
+#include "game/pickups/Enemy_DropController.h"
+#include "game/pickups/Fruit_Droped_ByPlayer.h"
+#include "game/pickups/Fruit_DroppedByEnemy.h"
+#include "game/pickups/Fruit_Item.h"
+#include "game/pickups/Fruit_Manager.h"
+#include "game/pickups/GenericDropController.h"
+#include "game/pickups/HealthBox.h"
+#include "game/pickups/HealthPickUp.h"
+#include "game/pickups/Health_DropController.h"
+#include "game/pickups/Helath_DroppedByBox.h"
 #include "game/player/ForceMouseTouchInput.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerInputHandler.h"
@@ -85,6 +96,17 @@ void RegisterComponents() {
     r.Register<InGame_UI>("InGame_UI");
     r.Register<CameraManager>("CameraManager");
     r.Register<Sway>("Sway");
+    r.Register<AreaEvents>("AreaEvents");
+    r.Register<Fruit_Item>("Fruit_Item");
+    r.Register<Fruit_Droped_ByPlayer>("Fruit_Droped_ByPlayer");
+    r.Register<Fruit_DroppedByEnemy>("Fruit_DroppedByEnemy");
+    r.Register<Enemy_DropController>("Enemy_DropController");
+    r.Register<Fruit_Manager>("Fruit_Manager");
+    r.Register<HealthPickUp>("HealthPickUp");
+    r.Register<Helath_DroppedByBox>("Helath_DroppedByBox");
+    r.Register<HealthBox>("HealthBox");
+    r.Register<Health_DropController>("Health_DropController");
+    r.Register<GenericDropController>("GenericDropController");
     RegisterLevelSections();
 }
 

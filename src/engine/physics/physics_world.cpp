@@ -330,6 +330,21 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     }
     collider.host = host;
     CreateFixtures(collider, HostShapes(collider));
+    WakeAround(collider);
+}
+
+void PhysicsWorld::WakeAround(const Collider& collider) {
+    // Box2D leaves a pair of resting bodies alone, so a collider switched on over one that sleeps would
+    // never begin its touch; everything it overlaps is woken to be met at the next step.
+    struct Query : b2QueryCallback {
+        bool ReportFixture(b2Fixture* fixture) override {
+            fixture->GetBody()->SetAwake(true);
+            return true;
+        }
+    } query;
+    for (b2Fixture* fixture : collider.fixtures)
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
+            b2->QueryAABB(&query, fixture->GetAABB(child));
 }
 
 std::vector<std::unique_ptr<b2Shape>> PhysicsWorld::HostShapes(const Collider& collider) const {

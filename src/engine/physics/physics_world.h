@@ -81,6 +81,8 @@ private:
     std::vector<Collider*> WithGroundAround(std::vector<Collider*> found, Vec2 centre, LayerMask mask) const;
     std::vector<std::unique_ptr<b2Shape>> HostShapes(const Collider& collider) const;
     void CreateFixtures(Collider& collider, const std::vector<std::unique_ptr<b2Shape>>& shapes);
+    /// Wakes the bodies the collider's new fixtures overlap, so that their touches begin.
+    void WakeAround(const Collider& collider);
     void Remirror(Collider& collider);
     /// Ends the held touches (of one collider, or all): they were not found again.
     void ReleaseHeld(const Collider* only);

@@ -15,10 +15,13 @@ inline constexpr int Hurt = 6;
 inline constexpr int PoundLanding = 7;
 inline constexpr int JeepGlide = 9;
 inline constexpr int Checkpoint = 13;
+inline constexpr int FruitTouch = 40;
 inline constexpr int Invincibility = 42;
 inline constexpr int FossilBite = 65;
+inline constexpr int HeartArrive = 71;
 inline constexpr int ButtonClick1 = 98;
 inline constexpr int ButtonClick2 = 99;
+inline constexpr int FruitArrive = 124;
 } // namespace Sfx
 
 } // namespace ff

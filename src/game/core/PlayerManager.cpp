@@ -6,6 +6,7 @@
 #include "game/common/sfx.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/pickups/Fruit_Droped_ByPlayer.h"
 #include "game/player/Player.h"
 #include "game/ui/InGame_UI.h"
 
@@ -100,7 +101,7 @@ void PlayerManager::DropFruit() {
     if (fruitPrefab.Empty() || !player) return;
     Object* fruit = GetWorld().Instantiate(fruitPrefab.path, player->Position(), GetObject().Rotation());
     if (!fruit) return;
-    (void)kind; // the dropped fruit's kind is shown once the pickups exist
+    if (auto* lost = fruit->Get<Fruit_Droped_ByPlayer>()) lost->FruitSetup(kind);
     GetWorld().Remove(*fruit, DroppedFruitLifetime);
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/physics/body.h"
+#include "game/pickups/Fruit_Droped_ByPlayer.h"
+
+#include <vector>
+
+namespace ff {
+
+/// A fruit thrown out by a dying enemy or a broken prop: launched in one of its directions, it can be
+/// caught by touch from 0.3 s and pulled by the fruit magnet from 0.9 s.
+class Fruit_DroppedByEnemy : public Fruit_Droped_ByPlayer {
+public:
+    template <typename T> static void Describe(Schema<T>& schema) {
+        Fruit_Droped_ByPlayer::Describe(schema);
+        schema.Field("dropDirection", &Fruit_DroppedByEnemy::dropDirection)
+            .Field("force", &Fruit_DroppedByEnemy::force);
+    }
+
+    void Start() override;
+
+protected:
+    Routine BlinkImage() override;
+
+private:
+    Ref<Body> rb;
+    std::vector<Vec2> dropDirection{{0, 1}};
+    float force = 1;
+};
+
+} // namespace ff
