@@ -28,12 +28,18 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "game/camera/CameraManager.h"
+#include "game/checkpoints/Checkpoint.h"
+#include "game/checkpoints/EndPoint.h"
+#include "game/checkpoints/RespawnManager.h"
 #include "game/checkpoints/StartPoint.h"
 #include "game/common/AreaEvents.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/GoatManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/core/PuzzleManager.h"
 #include "game/core/SoundEffectPlayer.h"
+#include "game/core/StarManager.h"
 #include "game/environment/Sway.h"
 #include "game/pickups/Enemy_DropController.h"
 #include "game/pickups/Fruit_Droped_ByPlayer.h"
@@ -93,6 +99,12 @@ void RegisterComponents() {
     r.Register<PlayerInputHandler>("PlayerInputHandler");
     r.Register<ForceMouseTouchInput>("ForceMouseTouchInput");
     r.Register<StartPoint>("StartPoint");
+    r.Register<Checkpoint>("Checkpoint");
+    r.Register<EndPoint>("EndPoint");
+    r.Register<RespawnManager>("RespawnManager");
+    r.Register<StarManager>("StarManager");
+    r.Register<GoatManager>("GoatManager");
+    r.Register<PuzzleManager>("PuzzleManager");
     r.Register<InGame_UI>("InGame_UI");
     r.Register<CameraManager>("CameraManager");
     r.Register<Sway>("Sway");

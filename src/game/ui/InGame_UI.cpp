@@ -30,6 +30,12 @@ void InGame_UI::OnDeath() {
     log::Info("game over");
 }
 
+void InGame_UI::OnLevelFinished(float completionTime, int levelIndex) {
+    ++finishesShown;
+    finishedTime = completionTime;
+    finishedLevel = levelIndex;
+}
+
 void InGame_UI::ReloadCurrentLevel() {
     GetWorld().SetTimeScale(1);
     GetWorld().RequestScene(GetWorld().SceneName());

@@ -22,6 +22,11 @@ public:
 
     void AssignPlayerControlls(Player& player);
     void OnDeath();
+    /// The run reached the goal: the results screen shows `completionTime` (seconds) for level `levelIndex`.
+    void OnLevelFinished(float completionTime, int levelIndex);
+    int finishesShown = 0;
+    float finishedTime = 0; // seconds, of the latest finish
+    int finishedLevel = 0;
     void ReloadCurrentLevel();
     void LoadMainMenu();
     bool GameOverShown() const { return gameOverShown; }

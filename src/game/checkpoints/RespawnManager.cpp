@@ -1,0 +1,3 @@
+#include "game/checkpoints/RespawnManager.h"
+
+// RespawnManager has no behaviour of its own.
