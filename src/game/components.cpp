@@ -37,7 +37,10 @@
 #include "game/player/ForceMouseTouchInput.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerInputHandler.h"
+#include "game/ui/CrunchButton_UI.h"
 #include "game/ui/InGame_UI.h"
+#include "game/ui/Joystick.h"
+#include "game/ui/JumpButton_UI.h"
 
 namespace ff {
 
@@ -83,6 +86,9 @@ void RegisterComponents() {
     r.Register<ForceMouseTouchInput>("ForceMouseTouchInput");
     r.Register<StartPoint>("StartPoint");
     r.Register<InGame_UI>("InGame_UI");
+    r.Register<Joystick>("Joystick");
+    r.Register<JumpButton_UI>("JumpButton_UI");
+    r.Register<CrunchButton_UI>("CrunchButton_UI");
     r.Register<CameraManager>("CameraManager");
     r.Register<Sway>("Sway");
     RegisterLevelSections();
