@@ -54,7 +54,10 @@
 #include "game/player/ForceMouseTouchInput.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerInputHandler.h"
+#include "game/ui/CrunchButton_UI.h"
 #include "game/ui/InGame_UI.h"
+#include "game/ui/Joystick.h"
+#include "game/ui/JumpButton_UI.h"
 
 namespace ff {
 
@@ -106,6 +109,9 @@ void RegisterComponents() {
     r.Register<GoatManager>("GoatManager");
     r.Register<PuzzleManager>("PuzzleManager");
     r.Register<InGame_UI>("InGame_UI");
+    r.Register<Joystick>("Joystick");
+    r.Register<JumpButton_UI>("JumpButton_UI");
+    r.Register<CrunchButton_UI>("CrunchButton_UI");
     r.Register<CameraManager>("CameraManager");
     r.Register<Sway>("Sway");
     r.Register<AreaEvents>("AreaEvents");

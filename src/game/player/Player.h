@@ -8,6 +8,7 @@
 namespace ff {
 
 class Animator;
+class Joystick;
 class Body;
 class Collider;
 class ParticleSystem;
@@ -54,6 +55,7 @@ public:
     bool hInputEnabled = true;
     bool isGrounded = false;
     bool testingOnPc = false;
+    Ref<Joystick> joystick; // the on-screen stick the HUD hands over; the input handler reads its own
     bool inJeep = false;
 
     // Read by tests and tools.

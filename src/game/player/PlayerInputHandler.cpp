@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/player/Player.h"
+#include "game/ui/Joystick.h"
 
 namespace ff {
 
@@ -30,7 +31,9 @@ void PlayerInputHandler::Awake() {
 
 Player* PlayerInputHandler::ListeningPlayer() const { return player && player->Enabled() ? player : nullptr; }
 
-void PlayerInputHandler::Start() {}
+void PlayerInputHandler::Start() {
+    if (useMobileInput && !joystick) joystick = GetWorld().FindByType<Joystick>();
+}
 
 void PlayerInputHandler::OnEnable() { controls->Enable(); }
 
@@ -47,7 +50,12 @@ void PlayerInputHandler::OnDestroy() {
 }
 
 void PlayerInputHandler::Update(float /*dt*/) {
-    if (controllerConnected) useMobileInput = false;
+    if (controllerConnected) {
+        useMobileInput = false;
+    } else if (Joystick* stick = joystick.Get(); useMobileInput && stick) {
+        player->hInput = stick->Horizontal();
+        return;
+    }
     player->hInput = controls->Player.Move.ReadValue().x;
 }
 

@@ -8,6 +8,7 @@
 
 namespace ff {
 
+class Joystick;
 class Player;
 struct Device;
 
@@ -16,7 +17,8 @@ struct Device;
 class PlayerInputHandler : public Component {
 public:
     static void Describe(Schema<PlayerInputHandler>& schema) {
-        schema.Field("useMobileInput", &PlayerInputHandler::useMobileInput);
+        schema.Field("useMobileInput", &PlayerInputHandler::useMobileInput)
+            .Field("joystick", &PlayerInputHandler::joystick);
     }
     void Awake() override;
     void Start() override;
@@ -27,6 +29,7 @@ public:
 
     bool useMobileInput = false;
     bool controllerConnected = false;
+    Ref<Joystick> joystick; // the on-screen stick: from the scene data, or the first one found at start-up
 
 private:
     void OnDeviceChange(const Device& device, bool added);
@@ -36,7 +39,6 @@ private:
 
     std::unique_ptr<PlayerControls> controls;
     Player* player = nullptr;
-    Ref<Component> joystick; // the on-screen joystick arrives with the touch controls
     int deviceSubscription = 0;
 };
 

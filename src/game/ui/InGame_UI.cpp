@@ -1,33 +1,293 @@
 #include "game/ui/InGame_UI.h"
 
+#include "engine/animation/tween.h"
 #include "engine/base/log.h"
+#include "engine/base/store.h"
+#include "engine/input/world_input.h"
+#include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "game/common/sfx.h"
+#include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerManager.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerControls.h"
+#include "game/ui/Joystick.h"
+
+#include <fmt/format.h>
 
 namespace ff {
+
+namespace {
+constexpr const char* MenuScene = "MainMenu";
+constexpr Vec2 PanelBelow{0, -500}; // layout units: where a panel slides in from
+constexpr Vec2 PanelAbove{0, 500};  // and where it slides out to
+constexpr float PulseScale = 1.2f;
+constexpr float PulseTime = 0.2f;  // seconds each way
+constexpr float ShakeTime = 0.3f;  // seconds
+constexpr float ShakeStrength = 5; // layout units
+constexpr float Shakes = 10;       // over the whole shake
+const Colour White{1, 1, 1, 1};
+const Colour Green{0, 1, 0, 1};
+const Colour Red{1, 0, 0, 1};
+} // namespace
+
+void InGame_UI::Describe(Schema<InGame_UI>& schema) {
+    schema.Field("inGameUI", &InGame_UI::inGameUI)
+        .Field("pauseUI", &InGame_UI::pauseUI)
+        .Field("endLevelUI", &InGame_UI::endLevelUI)
+        .Field("gameOverUI", &InGame_UI::gameOverUI)
+        .Field("inGameUICanvasGroup", &InGame_UI::inGameUICanvasGroup)
+        .Field("pauseUICanvasGroup", &InGame_UI::pauseUICanvasGroup)
+        .Field("endLevelUICanvasGroup", &InGame_UI::endLevelUICanvasGroup)
+        .Field("gameOverUICanvasGroup", &InGame_UI::gameOverUICanvasGroup)
+        .Field("inGameUIRectTransform", &InGame_UI::inGameUIRectTransform)
+        .Field("pauseUIRectTransform", &InGame_UI::pauseUIRectTransform)
+        .Field("endLevelUIRectTransform", &InGame_UI::endLevelUIRectTransform)
+        .Field("gameOverUIRectTransform", &InGame_UI::gameOverUIRectTransform)
+        .Field("fadeTime", &InGame_UI::fadeTime)
+        .Field("joystick", &InGame_UI::joystick)
+        .Field("jumpButton", &InGame_UI::jumpButton)
+        .Field("crunchButton", &InGame_UI::crunchButton)
+        .Field("healthText", &InGame_UI::healthText)
+        .Field("timerText", &InGame_UI::timerText)
+        .Field("currentFruitAmount", &InGame_UI::currentFruitAmount)
+        .Field("totalFruitAmount", &InGame_UI::totalFruitAmount)
+        .Field("puzzlePieceAnimation", &InGame_UI::puzzlePieceAnimation)
+        .Field("puzzlePieceAnimationEnd", &InGame_UI::puzzlePieceAnimationEnd)
+        .Field("hiddenCoin", &InGame_UI::hiddenCoin)
+        .Field("hiddenCoinEndLevel", &InGame_UI::hiddenCoinEndLevel)
+        .Operation("ReloadCurrentLevel", &InGame_UI::ReloadCurrentLevel)
+        .Operation("LoadMainMenu", &InGame_UI::LoadMainMenu)
+        .Operation("LoadLevelSelect", &InGame_UI::LoadLevelSelect)
+        .Operation("PauseButton", &InGame_UI::PauseButton)
+        .Operation("ShowPuzzlePieceCollected", &InGame_UI::ShowPuzzlePieceCollected)
+        .Operation("ShowHiddenCoinCollected", &InGame_UI::ShowHiddenCoinCollected)
+        .Operation("FadeOutInGameUI", &InGame_UI::FadeOutInGameUI)
+        .Operation("FadeOutPauseUI", &InGame_UI::FadeOutPauseUI)
+        .Operation("FadeOutEndeLevelUI", &InGame_UI::FadeOutEndeLevelUI)
+        .Operation("FadeOutGameOverUI", &InGame_UI::FadeOutGameOverUI);
+}
 
 bool& InGame_UI::shouldShowLevelSelection() {
     static bool value = false;
     return value;
 }
 
+InGame_UI::InGame_UI() = default;
+InGame_UI::~InGame_UI() = default;
+
 void InGame_UI::Awake() {
-    ClassInstance<InGame_UI>::Get() = this;
-    PlayerManager::instance()->inGameUI = this;
+    if (PlayerManager* manager = PlayerManager::instance().Get()) manager->inGameUI = this;
+    if (!Instance()) Instance() = this;
+    controls = std::make_unique<PlayerControls>(*GetWorld().FindSystem<WorldInput>());
 }
+
+void InGame_UI::OnEnable() {
+    controls->Enable();
+    pauseSubscription = controls->UI.Pause.performed.Add([this](Action&) { CheckIfNotPaused(); });
+}
+
+void InGame_UI::OnDisable() {
+    if (!controls) return;
+    controls->UI.Pause.performed.Remove(pauseSubscription);
+    pauseSubscription = 0;
+    controls->Disable();
+}
+
+void InGame_UI::OnDestroy() { controls.reset(); }
 
 void InGame_UI::Start() {
     GameManager::instance()->levelNumber = GetWorld().ScenePosition();
     GetWorld().SetTimeScale(1);
+    UpdateTotalFruits();
+    SwitchUI(inGameUI.Get(), 0);
+    // The level's timed spawners are stopped by the game-over panel once there are any.
 }
 
-void InGame_UI::AssignPlayerControlls(Player& newPlayer) { player = &newPlayer; }
+void InGame_UI::Update(float /*dt*/) { UpdateInGameInfo(); }
+
+void InGame_UI::UpdateTotalFruits() {
+    int level = GameManager::instance()->levelNumber;
+    int total = GetWorld().GetStore().GetInt(fmt::format("Level{}TotalFruits", level), 0);
+    if (Text* text = totalFruitAmount.Get()) text->SetText(fmt::format("/{}", total));
+}
+
+void InGame_UI::UpdateInGameInfo() {
+    if (Text* text = timerText.Get()) text->SetText(GameManager::FormatTime(GameManager::instance()->timer));
+    PlayerManager& manager = *PlayerManager::instance();
+    int fruits = manager.fruits;
+    if (fruits > previousFruitAmount) {
+        AnimateFruitTextUpdate(fruits);
+    } else if (Text* text = currentFruitAmount.Get()) {
+        text->SetText(std::to_string(fruits));
+    }
+    previousFruitAmount = fruits;
+    int health = manager.Health();
+    if (health != previousHealthAmount) AnimateHealthTextUpdate(health, health > previousHealthAmount);
+    previousHealthAmount = health;
+}
+
+void InGame_UI::AnimateFruitTextUpdate(int fruitCount) {
+    Text* text = currentFruitAmount.Get();
+    if (!text) return;
+    text->SetText(std::to_string(fruitCount));
+    auto& tweens = *GetWorld().FindSystem<TweenSystem>();
+    Object* label = &text->GetObject();
+    tweens.Scale(*label, PulseScale, PulseTime).OnComplete([&tweens, label] {
+        tweens.Scale(*label, 1, PulseTime);
+    });
+}
+
+void InGame_UI::AnimateHealthTextUpdate(int healthValue, bool isIncreasing) {
+    Text* text = healthText.Get();
+    if (!text) return;
+    text->SetText(std::to_string(healthValue));
+    auto& tweens = *GetWorld().FindSystem<TweenSystem>();
+    Object* label = &text->GetObject();
+    if (isIncreasing) {
+        tweens.Scale(*label, PulseScale, PulseTime).OnComplete([&tweens, label] {
+            tweens.Scale(*label, 1, PulseTime);
+        });
+    } else {
+        tweens.Shake(*label, ShakeTime, Vec2(ShakeStrength, ShakeStrength), Shakes / ShakeTime);
+    }
+    Ref<Text> ref = text;
+    auto tint = [ref](Colour to, float seconds, TweenSystem& system) {
+        return system.To<Colour>(
+            ref.Get()->SlotHandle(), [ref] { return ref.Get() ? ref.Get()->colour : White; },
+            [ref](Colour c) {
+                if (Text* t = ref.Get()) t->SetColour(c);
+            },
+            to, seconds);
+    };
+    tint(isIncreasing ? Green : Red, PulseTime, tweens).OnComplete([tint, &tweens] {
+        tint(White, PulseTime, tweens);
+    });
+}
+
+void InGame_UI::SwitchUI(Object* uiMenu, int starsEarned) {
+    gameOverShown = false;
+    for (Object* child : GetObject().Children()) child->SetActive(false);
+    if (uiMenu) uiMenu->SetActive(true);
+    if (uiMenu && uiMenu == inGameUI.Get()) {
+        SetTouchControlsActive(true);
+        FadeInInGameUI();
+        return;
+    }
+    SetTouchControlsActive(false);
+    if (!uiMenu) return;
+    if (uiMenu == pauseUI.Get()) {
+        FadeInPauseUI();
+    } else if (uiMenu == endLevelUI.Get()) {
+        FadeInEndLevelUI(starsEarned);
+    } else if (uiMenu == gameOverUI.Get()) {
+        FadeInGameOverUI();
+    } else {
+        return;
+    }
+    if (AudioManager* audio = AudioManager::instance().Get()) audio->PlaySFX(Sfx::Confirm);
+}
+
+void InGame_UI::SetTouchControlsActive(bool active) {
+    if (Joystick* stick = joystick.Get()) stick->GetObject().SetActive(active);
+    if (Object* button = jumpButton.Get()) button->SetActive(active);
+    if (Object* button = crunchButton.Get()) button->SetActive(active);
+}
+
+Object* InGame_UI::ShownPanel() const {
+    for (Object* panel : {inGameUI.Get(), pauseUI.Get(), endLevelUI.Get(), gameOverUI.Get()})
+        if (panel && panel->ActiveSelf()) return panel;
+    return nullptr;
+}
+
+void InGame_UI::FadeIn(CanvasGroup* group, UiRect* rect) {
+    if (!group || !rect) return;
+    auto& tweens = *GetWorld().FindSystem<TweenSystem>();
+    tweens.Kill(group->SlotHandle());
+    tweens.Kill(rect->SlotHandle());
+    group->alpha = 0;
+    rect->anchoredPosition = PanelBelow;
+    tweens
+        .To<Vec2>(
+            rect->SlotHandle(), [rect] { return rect->anchoredPosition; },
+            [rect](Vec2 p) { rect->anchoredPosition = p; }, Vec2(0, 0), fadeTime)
+        .SetEase(Ease::OutElastic);
+    tweens.To<float>(
+        group->SlotHandle(), [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.0f,
+        fadeTime);
+}
+
+void InGame_UI::FadeOut(CanvasGroup* group, UiRect* rect, const char* missing) {
+    if (!group || !rect) {
+        log::Warning("{}", missing);
+        return;
+    }
+    auto& tweens = *GetWorld().FindSystem<TweenSystem>();
+    tweens.Kill(group->SlotHandle());
+    tweens.Kill(rect->SlotHandle());
+    tweens
+        .To<Vec2>(
+            rect->SlotHandle(), [rect] { return rect->anchoredPosition; },
+            [rect](Vec2 p) { rect->anchoredPosition = p; }, PanelAbove, fadeTime)
+        .SetEase(Ease::InOutQuint);
+    Ref<CanvasGroup> ref = group;
+    tweens
+        .To<float>(
+            group->SlotHandle(), [group] { return group->alpha; }, [group](float a) { group->alpha = a; },
+            0.0f, fadeTime)
+        .OnComplete([ref] {
+            if (CanvasGroup* g = ref.Get()) g->GetObject().SetActive(false);
+        });
+}
+
+void InGame_UI::FadeInInGameUI() { FadeIn(inGameUICanvasGroup.Get(), inGameUIRectTransform.Get()); }
+
+void InGame_UI::FadeInPauseUI() {
+    // Game time stands still while paused, so this panel shows at once.
+    if (CanvasGroup* group = pauseUICanvasGroup.Get()) group->alpha = 1;
+    if (UiRect* rect = pauseUIRectTransform.Get()) rect->anchoredPosition = {0, 0};
+}
+
+void InGame_UI::FadeInEndLevelUI(int /*starsEarned*/) {
+    FadeIn(endLevelUICanvasGroup.Get(), endLevelUIRectTransform.Get());
+}
+
+void InGame_UI::FadeInGameOverUI() { FadeIn(gameOverUICanvasGroup.Get(), gameOverUIRectTransform.Get()); }
+
+void InGame_UI::FadeOutInGameUI() {
+    FadeOut(inGameUICanvasGroup.Get(), inGameUIRectTransform.Get(), "InGame UI is null.");
+}
+void InGame_UI::FadeOutPauseUI() {
+    FadeOut(pauseUICanvasGroup.Get(), pauseUIRectTransform.Get(), "Pause UI is null.");
+}
+void InGame_UI::FadeOutEndeLevelUI() {
+    FadeOut(endLevelUICanvasGroup.Get(), endLevelUIRectTransform.Get(), "EndLevel UI is null.");
+}
+void InGame_UI::FadeOutGameOverUI() {
+    FadeOut(gameOverUICanvasGroup.Get(), gameOverUIRectTransform.Get(), "GameOver UI is null.");
+}
+
+void InGame_UI::PauseButton() { CheckIfNotPaused(); }
+
+void InGame_UI::CheckIfNotPaused() {
+    gamePaused = !gamePaused;
+    GetWorld().SetTimeScale(gamePaused ? 0 : 1);
+    SwitchUI(gamePaused ? pauseUI.Get() : inGameUI.Get(), 0);
+}
 
 void InGame_UI::OnDeath() {
+    SwitchUI(gameOverUI.Get(), 0);
     gameOverShown = true;
-    log::Info("game over");
+}
+
+void InGame_UI::AssignPlayerControlls(Player& player) {
+    player.joystick = joystick;
+    // The jump button carries its own press-and-release component, which jumps in every state; the HUD adds
+    // no airborne-only presses of its own, so a press in the air jumps once, not twice.
 }
 
 void InGame_UI::OnLevelFinished(float completionTime, int levelIndex) {
@@ -36,14 +296,29 @@ void InGame_UI::OnLevelFinished(float completionTime, int levelIndex) {
     finishedLevel = levelIndex;
 }
 
-void InGame_UI::ReloadCurrentLevel() {
-    GetWorld().SetTimeScale(1);
-    GetWorld().RequestScene(GetWorld().SceneName());
-}
+void InGame_UI::ReloadCurrentLevel() { GetWorld().RequestScene(GetWorld().SceneName()); }
 
 void InGame_UI::LoadMainMenu() {
     GetWorld().SetTimeScale(1);
-    GetWorld().RequestScene(0);
+    GetWorld().RequestScene(MenuScene);
+}
+
+void InGame_UI::LoadLevelSelect() {
+    GetWorld().SetTimeScale(1);
+    shouldShowLevelSelection() = true;
+    GetWorld().RequestScene(MenuScene);
+}
+
+void InGame_UI::ShowPuzzlePieceCollected() {
+    if (Object* icon = puzzlePieceAnimation.Get()) icon->SetActive(true);
+    if (Object* icon = puzzlePieceAnimationEnd.Get()) icon->SetActive(true);
+    log::Info("Puzzle Found");
+}
+
+void InGame_UI::ShowHiddenCoinCollected() {
+    if (Object* icon = hiddenCoin.Get()) icon->SetActive(true);
+    if (Object* icon = hiddenCoinEndLevel.Get()) icon->SetActive(true);
+    log::Info("Hidden Coin Found");
 }
 
 } // namespace ff

@@ -1,27 +1,41 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/schema.h"
 #include "game/common/instance.h"
-#include "game/player/Player.h"
+
+#include <memory>
+#include <string>
 
 namespace ff {
 
+class CanvasGroup;
+class Joystick;
+class Object;
 class Player;
+class PlayerControls;
+class Text;
+class UiRect;
 
-/// The level's HUD. For now it registers with the managers, records the level number, hands the player to the
-/// touch controls and shows that the run is over.
+/// The level's HUD, on the level's "Canvas" object. It shows the run timer, the run's fruits against the
+/// level's total and the health, and owns four full-screen panels of which one shows at a time: the in-game
+/// panel (with the touch controls), the pause panel, the results screen and the game-over panel. It pauses
+/// through the world's time scale and leaves the level to the menu or into the same level again.
 class InGame_UI : public Component {
 public:
-    static void Describe(Schema<InGame_UI>& schema) {
-        schema.Operation("ReloadCurrentLevel", &InGame_UI::ReloadCurrentLevel)
-            .Operation("LoadMainMenu", &InGame_UI::LoadMainMenu);
-    }
+    static void Describe(Schema<InGame_UI>& schema);
     static Ref<InGame_UI>& Instance() { return ClassInstance<InGame_UI>::Get(); }
+    /// Set when the player leaves a level for the menu's level list; it lives across scene loads and the
+    /// menu clears it.
     static bool& shouldShowLevelSelection();
 
-    void AssignPlayerControlls(Player& player);
+    InGame_UI();
+    ~InGame_UI() override;
+
     void OnDeath();
+    /// Hands the on-screen stick to a new player object.
+    void AssignPlayerControlls(Player& player);
     /// The run reached the goal: the results screen shows `completionTime` (seconds) for level `levelIndex`.
     void OnLevelFinished(float completionTime, int levelIndex);
     int finishesShown = 0;
@@ -29,13 +43,60 @@ public:
     int finishedLevel = 0;
     void ReloadCurrentLevel();
     void LoadMainMenu();
+    void LoadLevelSelect();
+    void PauseButton();
+    void ShowPuzzlePieceCollected();
+    void ShowHiddenCoinCollected();
+
+    /// Shows one panel and hides every other child of the HUD.
+    void SwitchUI(Object* uiMenu, int starsEarned);
+    void UpdateInGameInfo();
+
+    void FadeInInGameUI();
+    void FadeInPauseUI();
+    void FadeInEndLevelUI(int starsEarned);
+    void FadeInGameOverUI();
+    void FadeOutInGameUI();
+    void FadeOutPauseUI();
+    void FadeOutEndeLevelUI();
+    void FadeOutGameOverUI();
+
+    bool GamePaused() const { return gamePaused; }
+    /// The panel on screen, or null between panels.
+    Object* ShownPanel() const;
     bool GameOverShown() const { return gameOverShown; }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void Start() override;
+    void Update(float dt) override;
+
+    Ref<Object> inGameUI, pauseUI, endLevelUI, gameOverUI;
+    Ref<CanvasGroup> inGameUICanvasGroup, pauseUICanvasGroup, endLevelUICanvasGroup, gameOverUICanvasGroup;
+    Ref<UiRect> inGameUIRectTransform, pauseUIRectTransform, endLevelUIRectTransform, gameOverUIRectTransform;
+    float fadeTime = 1; // seconds for every slide and fade of a panel
+    Ref<Joystick> joystick;
+    Ref<Object> jumpButton, crunchButton;
+    Ref<Text> healthText, timerText, currentFruitAmount, totalFruitAmount;
+    int previousFruitAmount = 0;
+    int previousHealthAmount = 0;
+    Ref<Object> puzzlePieceAnimation, puzzlePieceAnimationEnd;
+    Ref<Object> hiddenCoin, hiddenCoinEndLevel;
 
 private:
-    Ref<Player> player;
+    void CheckIfNotPaused();
+    void UpdateTotalFruits();
+    void AnimateFruitTextUpdate(int fruitCount);
+    void AnimateHealthTextUpdate(int healthValue, bool isIncreasing);
+    void SetTouchControlsActive(bool active);
+    void FadeIn(CanvasGroup* group, UiRect* rect);
+    void FadeOut(CanvasGroup* group, UiRect* rect, const char* missing);
+
+    std::unique_ptr<PlayerControls> controls;
+    int pauseSubscription = 0;
+    bool gamePaused = false;
     bool gameOverShown = false;
 };
 
