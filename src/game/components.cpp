@@ -33,7 +33,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/PlayerManager.h"
 #include "game/core/SoundEffectPlayer.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/Enemy_Snort.h"
 #include "game/environment/Sway.h"
+#include "game/pickups/InvincibilityPowerUp.h"
+#include "game/player/Damage.h"
 #include "game/player/ForceMouseTouchInput.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerInputHandler.h"
@@ -85,6 +89,10 @@ void RegisterComponents() {
     r.Register<InGame_UI>("InGame_UI");
     r.Register<CameraManager>("CameraManager");
     r.Register<Sway>("Sway");
+    r.Register<Damage>("Damage");
+    r.Register<Enemy>("Enemy");
+    r.Register<Enemy_Snort>("Enemy_Snort");
+    r.Register<InvincibilityPowerUp>("InvincibilityPowerUp");
     RegisterLevelSections();
 }
 
