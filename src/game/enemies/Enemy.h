@@ -71,6 +71,7 @@ public:
     int enemyHealth = 1;
     std::vector<Ref<Collider>> damageColliders;
     float hitColliderDisableTime = 0.2f;
+    float speed = 0; // walking speed, units a second
 
     // Read by tests and tools.
     bool IsActive() const { return isActive; }
@@ -127,7 +128,6 @@ protected:
     bool breakableDetected = false;
 
     // Move info
-    float speed = 0;
     float idleTime = 2;
     float idleTimeCounter = 0;
     bool useFlipTimer = false;

@@ -20,6 +20,9 @@ void Enemy_Snort::Start() {
 // The walk acts on the rays of the frame before.
 void Enemy_Snort::Update(float dt) {
     if (!isActive) return;
+    // Its first walk would otherwise act on rays never cast, find no ground and turn about on the spot.
+    if (!sensed) CollisionChecks();
+    sensed = true;
     if (anim) {
         anim->SetFloat("xVelocity", Velocity().x);
         anim->SetBool("isStunned", !canMove);

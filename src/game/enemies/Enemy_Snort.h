@@ -21,6 +21,7 @@ private:
 
     float movementStunDuration = 1; // seconds a hit holds it still
     uint32_t stunRoutine = 0;
+    bool sensed = false; // the rays were cast at least once
 };
 
 } // namespace ff
