@@ -40,6 +40,8 @@
 #include "game/core/PuzzleManager.h"
 #include "game/core/SoundEffectPlayer.h"
 #include "game/core/StarManager.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/Enemy_Snort.h"
 #include "game/environment/Sway.h"
 #include "game/pickups/Enemy_DropController.h"
 #include "game/pickups/Fruit_Droped_ByPlayer.h"
@@ -51,6 +53,8 @@
 #include "game/pickups/HealthPickUp.h"
 #include "game/pickups/Health_DropController.h"
 #include "game/pickups/Helath_DroppedByBox.h"
+#include "game/pickups/InvincibilityPowerUp.h"
+#include "game/player/Damage.h"
 #include "game/player/ForceMouseTouchInput.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerInputHandler.h"
@@ -125,6 +129,10 @@ void RegisterComponents() {
     r.Register<HealthBox>("HealthBox");
     r.Register<Health_DropController>("Health_DropController");
     r.Register<GenericDropController>("GenericDropController");
+    r.Register<Damage>("Damage");
+    r.Register<Enemy>("Enemy");
+    r.Register<Enemy_Snort>("Enemy_Snort");
+    r.Register<InvincibilityPowerUp>("InvincibilityPowerUp");
     RegisterLevelSections();
 }
 

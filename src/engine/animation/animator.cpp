@@ -160,7 +160,7 @@ void Animator::OnEnable() {
     if (auto* system = GetWorld().FindSystem<AnimationSystem>()) system->Register(*this);
     if (!controller) return;
     // Reactivation returns to the entry state.
-    state = controller->entry;
+    state = controller->stateClips.count(entry) ? entry : controller->entry;
     stateTime = 0;
     previous.clear();
     blendLeft = 0;

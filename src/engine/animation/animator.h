@@ -63,7 +63,9 @@ struct AnimatorController {
 class Animator : public Component {
 public:
     static void Describe(Schema<Animator>& schema) {
-        schema.Field("controller", &Animator::controllerPath).Field("speed", &Animator::speed);
+        schema.Field("controller", &Animator::controllerPath)
+            .Field("speed", &Animator::speed)
+            .Field("entry", &Animator::entry);
     }
 
     void SetBool(const std::string& name, bool value);
@@ -104,6 +106,7 @@ private:
     Object* Target(const std::string& path);
 
     std::string controllerPath;
+    std::string entry; // state to start in, when not the controller's own entry
     std::shared_ptr<const AnimatorController> controller;
     std::map<std::string, float> values;
     std::map<std::string, Rest> rests;

@@ -12,6 +12,7 @@
 #include "game/common/sfx.h"
 #include "game/core/AudioManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/enemies/Enemy.h"
 
 namespace ff {
 
@@ -20,6 +21,13 @@ constexpr float FlipLockTime = 0.2f;     // seconds the facing holds after a wal
 constexpr float FlipDustInterval = 0.7f; // seconds between two flips' dust
 constexpr float EffectLifetime = 0.7f;
 constexpr float EnemyJumpLock = 0.2f;
+constexpr float StompProtection = 0.05f; // seconds a stomp keeps the enemy's touch from hurting
+constexpr float JeepAttackFXTime = 0.3f;
+constexpr float BiteImpulseX = 5; // times the facing
+constexpr float BiteImpulseY = 2;
+constexpr int PoundDamage = 8;
+constexpr int InvincibleTouchDamage = 100;
+constexpr float InvincibleAnimationSpeed = 1.2f;
 using Shake = PlayerManager::ShakeSize;
 } // namespace
 
@@ -56,6 +64,19 @@ void Player::Describe(Schema<Player>& schema) {
         .Field("wallPushBackDistance", &Player::wallPushBackDistance)
         .Field("jeepMoveSpeed", &Player::jeepMoveSpeed)
         .Field("jeepJumpForce", &Player::jeepJumpForce)
+        .Field("enemyCheck", &Player::enemyCheck)
+        .Field("enemyCheckRadius", &Player::enemyCheckRadius)
+        .Field("enemyCheckJump", &Player::enemyCheckJump)
+        .Field("enemyCheckJumpWidth", &Player::enemyCheckJumpWidth)
+        .Field("enemyCheckJumpHeight", &Player::enemyCheckJumpHeight)
+        .Field("poundCheck", &Player::poundCheck)
+        .Field("poundCheckRadius", &Player::poundCheckRadius)
+        .Field("invincibleCheck", &Player::invincibleCheck)
+        .Field("invincibleCheckRadius", &Player::invincibleCheckRadius)
+        .Field("timeToAttack", &Player::timeToAttack)
+        .Field("invincibilityDuration", &Player::invincibilityDuration)
+        .Field("invincibiltyEffect", &Player::invincibiltyEffect)
+        .Field("jeepAttackFX", &Player::jeepAttackFX)
         .Operation("ReturnControl", &Player::ReturnControl)
         .Operation("PlayPlayerSFX", &Player::PlayPlayerSFX)
         .Operation("OnJumpPress", &Player::OnJumpPress)
@@ -85,6 +106,8 @@ void Player::Start() {
 }
 
 void Player::Update(float dt) {
+    CheckForEnemyJump();
+    CheckForEnemy();
     AnimationControllers();
     if (isKnocked) return;
     FlipStep(dt);
@@ -101,6 +124,8 @@ void Player::Update(float dt) {
         hInput = 0;
     bufferJumpCounter -= dt;
     cayoteJumpCounter -= dt;
+    if (isInvincible && GetWorld().Time() - invinciblityStartTime > invincibilityDuration)
+        DeactivateInvincibility();
     if (Velocity().y < -maxfallSpeed && !isPounding) SetVy(-maxfallSpeed);
     if (isFrozen) {
         freezeTimer -= dt;
@@ -108,7 +133,11 @@ void Player::Update(float dt) {
         return;
     }
     isLandingOnEnemy = false;
-    if (isPounding) canMove = false;
+    if (isPounding) {
+        CheckGroundPoundCollision();
+        canMove = false;
+    }
+    EndBiteWindow(dt);
     if (isGrounded)
         GroundedStep();
     else
@@ -162,6 +191,7 @@ void Player::CollisionChecks() {
         canWallSlide = isGrounded ? false : vy < 0;
         isOnFallingPlatform = vy < 0 && attachedPlatform;
     }
+    if (isInvincible) InvincibilitySweep();
 }
 
 void Player::InputChecks() {
@@ -398,7 +428,120 @@ void Player::DetachFromPlatform() {
 // Attacks and hits: the bite and the pound act on enemies and props, which arrive with them.
 
 void Player::OnAttack() {
-    if (!isGrounded && !isFrozen && !isWallDetected) OnGroundPound();
+    if (attackStarted || isFrozen || isWallDetected) return;
+    if (Object* area = attackArea.Get()) area->SetActive(true);
+    if (!isGrounded) {
+        OnGroundPound();
+        return;
+    }
+    attacking = attackStarted = isCrunch = true;
+    timer = 0;
+    AudioManager::instance()->PlaySFX(Sfx::Bite);
+    CheckForEnemy();
+    if (!inJeep) return;
+    // The jeep's ram shows for a moment; its bite sound already played above, once.
+    if (Object* fx = jeepAttackFX.Get()) {
+        fx->SetActive(true);
+        StartRoutine(HideJeepAttackFX());
+    }
+}
+
+Routine Player::HideJeepAttackFX() {
+    co_await Seconds(JeepAttackFXTime);
+    if (Object* fx = jeepAttackFX.Get()) fx->SetActive(false);
+}
+
+void Player::EndBiteWindow(float dt) {
+    if (!attacking) return;
+    timer += dt;
+    if (timer < timeToAttack) return;
+    timer = 0;
+    attacking = attackStarted = isCrunch = false;
+    if (Object* area = attackArea.Get()) area->SetActive(false);
+}
+
+// Landing on enemies from above: every enemy in the box under the feet is hit in the same frame.
+void Player::CheckForEnemyJump() {
+    if (!canJumpOnEnemy || !(Velocity().y < 0 || isGliding)) return;
+    auto* physics = GetWorld().FindSystem<PhysicsWorld>();
+    Vec2 size{enemyCheckJumpWidth, enemyCheckJumpHeight};
+    for (Collider* collider : physics->OverlapBox(ProbeCentre(enemyCheckJump), size, 0)) {
+        Enemy* enemy = collider->GetObject().Get<Enemy>();
+        if (!enemy) continue;
+        if (enemy->invincible) return;
+        isLandingOnEnemy = true;
+        isGliding = false;
+        Jump();
+        enemy->Damage(jumpAttackValue, false);
+        canBeKnocked = false;
+        StartRoutine(RearmAfterStomp());
+        PlayerManager::instance()->ScreenShake(-facingDirection, Shake::ExtraSmall);
+    }
+}
+
+Routine Player::RearmAfterStomp() {
+    co_await Seconds(StompProtection);
+    canBeKnocked = true;
+}
+
+namespace {
+/// Asks a component that belongs to props by its name, so that the dinosaur needs none of them to exist.
+bool CallOnNamed(Object& object, const std::string& type, const std::string& operation) {
+    for (auto& component : object.Components())
+        if (component->TypeName() == type) {
+            object.GetWorld().CallOperation(*component, operation, nullptr);
+            return true;
+        }
+    return false;
+}
+bool HasNamed(const Object& object, const std::string& type) {
+    for (auto& component : object.Components())
+        if (component->TypeName() == type) return true;
+    return false;
+}
+} // namespace
+
+bool Player::AlreadyHit(const Collider& collider) const {
+    for (const Ref<Collider>& hit : hitEnemies)
+        if (hit.Get() == &collider) return true;
+    return false;
+}
+
+// The bite: each collider in reach is hit at most once a bite; an enemy that is invincible when first
+// touched is passed over and can still be hit later in the same bite.
+void Player::CheckForEnemy() {
+    auto* physics = GetWorld().FindSystem<PhysicsWorld>();
+    PlayerManager& manager = *PlayerManager::instance();
+    for (Collider* collider : physics->OverlapCircle(ProbeCentre(enemyCheck), enemyCheckRadius)) {
+        if (AlreadyHit(*collider)) continue;
+        Object& object = collider->GetObject();
+        if (object.tag == "Breakable") {
+            if (attacking) {
+                if (HasNamed(object, "Breakable")) {
+                    manager.ScreenShake(facingDirection, Shake::Small);
+                    CallOnNamed(object, "Breakable", "DestroyObject");
+                }
+                hitEnemies.emplace_back(collider);
+            }
+        } else if (Enemy* enemy = object.Get<Enemy>()) {
+            if (enemy->invincible) continue;
+            if (attacking) {
+                manager.ScreenShake(-facingDirection, Shake::Medium);
+                enemy->Damage(crunchAttackValue, false);
+                hitEnemies.emplace_back(collider);
+                if (Body* body = object.Get<Body>())
+                    body->AddImpulse({facingDirection * BiteImpulseX, BiteImpulseY});
+            }
+        }
+        if (object.tag == "TalkTrigger" && attacking) {
+            if (HasNamed(object, "TurtleTalk")) {
+                manager.ScreenShake(facingDirection, Shake::Small);
+                CallOnNamed(object, "TurtleTalk", "ActivateTalk");
+            }
+            hitEnemies.emplace_back(collider);
+        }
+    }
+    if (!attacking) hitEnemies.clear();
 }
 
 void Player::OnGroundPound() {
@@ -415,6 +558,62 @@ void Player::OnGroundPound() {
     rb->AddImpulse({0, -poundForce.y});
     isPounding = true;
     canMove = false;
+}
+
+// Every enemy and prop in the circle under a pound is handled in the frame it is found.
+void Player::CheckGroundPoundCollision() {
+    auto* physics = GetWorld().FindSystem<PhysicsWorld>();
+    for (Collider* collider : physics->OverlapCircle(ProbeCentre(poundCheck), poundCheckRadius)) {
+        Object& object = collider->GetObject();
+        if (Enemy* enemy = object.Get<Enemy>()) {
+            if (enemy->invincible) return;
+            enemy->Damage(PoundDamage, false);
+            Jump();
+            isPounding = false;
+            enemy->PlayDeathFX();
+            canBeKnocked = false;
+        }
+        if (!CallOnNamed(object, "Destructible", "DestroyObject"))
+            CallOnNamed(object, "Breakable", "DestroyObject");
+    }
+}
+
+void Player::ActivateInvincibility(float multiplier) {
+    canBeKnocked = false;
+    isInvincible = true;
+    speedMultipler = multiplier;
+    invinciblityStartTime = GetWorld().Time();
+    if (Object* effect = invincibiltyEffect.Get()) effect->SetActive(true);
+    if (anim) anim->speed = InvincibleAnimationSpeed;
+}
+
+// The end leaves the protection as it is: the next contact re-arms it.
+void Player::DeactivateInvincibility() {
+    isInvincible = false;
+    speedMultipler = 1;
+    if (Object* effect = invincibiltyEffect.Get()) effect->SetActive(false);
+    if (anim) anim->speed = 1;
+}
+
+void Player::InvincibilitySweep() {
+    auto* physics = GetWorld().FindSystem<PhysicsWorld>();
+    PlayerManager& manager = *PlayerManager::instance();
+    for (Collider* collider : physics->OverlapCircle(ProbeCentre(invincibleCheck), invincibleCheckRadius)) {
+        Object& object = collider->GetObject();
+        Enemy* enemy = object.Get<Enemy>();
+        if (object.tag == "Enemy" && enemy) {
+            manager.ScreenShake(facingDirection, Shake::Medium);
+            enemy->Damage(InvincibleTouchDamage, false);
+        } else if (object.tag == "Breakable" && HasNamed(object, "Breakable")) {
+            manager.ScreenShake(facingDirection, Shake::ExtraSmall);
+            CallOnNamed(object, "Breakable", "DestroyObject");
+        }
+    }
+}
+
+Vec2 Player::ProbeCentre(const Ref<Object>& probe) const {
+    Object* at = probe.Get();
+    return at ? at->Position() : GetObject().Position();
 }
 
 void Player::KnockBack(const Object& damageTransform) {
@@ -440,7 +639,11 @@ void Player::CancelKnockback() {
 }
 
 void Player::OnContactBegin(const Contact& contact) {
-    if (!contact.other->isTrigger) canBeKnocked = true;
+    if (contact.other->isTrigger) return;
+    if (isInvincible)
+        InvincibilitySweep();
+    else
+        canBeKnocked = true;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -470,6 +673,12 @@ void Player::DrawOutlines(DebugDraw& draw) const {
     draw.Ray(at, {0, -1}, groundCheckDistance, isGrounded ? Colour{0, 1, 0, 1} : Colour{1, 0.3f, 0.3f, 1});
     draw.Ray(at, {static_cast<float>(facingDirection), 0}, wallCheckDistance,
              isWallDetected ? Colour{0, 1, 0, 1} : Colour{1, 0.3f, 0.3f, 1});
+    const Colour probe{1, 0.8f, 0.2f, 1}, live{1, 0.2f, 0.2f, 1};
+    draw.Box(ProbeCentre(enemyCheckJump), {enemyCheckJumpWidth, enemyCheckJumpHeight},
+             canJumpOnEnemy ? probe : Colour{0.5f, 0.5f, 0.5f, 1});
+    draw.Circle(ProbeCentre(enemyCheck), enemyCheckRadius, attacking ? live : probe);
+    draw.Circle(ProbeCentre(poundCheck), poundCheckRadius, isPounding ? live : probe);
+    draw.Circle(ProbeCentre(invincibleCheck), invincibleCheckRadius, isInvincible ? live : probe);
 }
 
 } // namespace ff

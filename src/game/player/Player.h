@@ -49,6 +49,7 @@ public:
     void ReturnControl();
     void PlayPlayerSFX(int sfxToPlay);
     void KnockBack(const Object& damageTransform);
+    void ActivateInvincibility(float multiplier);
     bool IsInJeep() const { return inJeep; }
 
     float hInput = 0;
@@ -63,6 +64,11 @@ public:
     bool IsWallSliding() const { return isWallSliding; }
     bool CanBeControlled() const { return canBeControlled; }
     int FacingDirection() const { return facingDirection; }
+    bool IsInvincible() const { return isInvincible; }
+    bool IsKnocked() const { return isKnocked; }
+    bool CanBeKnocked() const { return canBeKnocked; }
+    bool IsPounding() const { return isPounding; }
+    bool IsAttacking() const { return attacking; }
 
     void Start() override;
     void Update(float dt) override;
@@ -104,6 +110,18 @@ private:
     void AllowKnockback() { canBeKnocked = true; }
     void AllowEnemyJump() { canJumpOnEnemy = true; }
 
+    // Attacks and invincibility
+    void CheckForEnemyJump();
+    void CheckForEnemy();
+    void CheckGroundPoundCollision();
+    void EndBiteWindow(float dt);
+    void InvincibilitySweep();
+    void DeactivateInvincibility();
+    Routine RearmAfterStomp();
+    Routine HideJeepAttackFX();
+    bool AlreadyHit(const Collider& collider) const;
+    Vec2 ProbeCentre(const Ref<Object>& probe) const;
+
     // References and effects
     std::vector<LayerStats> layerStats;
     Body* rb = nullptr;
@@ -144,6 +162,19 @@ private:
     float jeepMoveSpeed = 0, jeepJumpForce = 0;
     int jumpAttackValue = 1, crunchAttackValue = 5;
 
+    // Attack probes: the stomp box under the feet, the bite circle ahead, the pound circle below and the
+    // circle that invincibility sweeps.
+    Ref<Object> enemyCheck, enemyCheckJump, poundCheck, invincibleCheck;
+    float enemyCheckRadius = 0;
+    float enemyCheckJumpWidth = 2;
+    float enemyCheckJumpHeight = 1;
+    float poundCheckRadius = 0;
+    float invincibleCheckRadius = 0;
+    float timeToAttack = 0.25f; // seconds a bite lasts
+    float invincibilityDuration = 2;
+    Ref<Object> invincibiltyEffect;
+    Ref<Object> jeepAttackFX;
+
     // Timers
     float bufferJumpCounter = 0;
     float cayoteJumpCounter = 0;
@@ -173,6 +204,13 @@ private:
     bool canJumpOnEnemy = true;
     bool isLandingOnEnemy = false;
     bool isCrunch = false;
+    bool attacking = false;
+    bool attackStarted = false;
+    float timer = 0;                       // seconds since the bite started
+    std::vector<Ref<Collider>> hitEnemies; // already hit by this bite
+    bool isInvincible = false;
+    float invinciblityStartTime = 0;
+    float speedMultipler = 1;
 };
 
 } // namespace ff

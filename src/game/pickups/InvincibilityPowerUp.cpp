@@ -1,0 +1,21 @@
+#include "game/pickups/InvincibilityPowerUp.h"
+
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "game/common/sfx.h"
+#include "game/core/AudioManager.h"
+#include "game/player/Player.h"
+
+namespace ff {
+
+void InvincibilityPowerUp::OnAreaEntered(Collider& other) {
+    Object& toucher = other.GetObject();
+    Player* player = toucher.Get<Player>();
+    if (toucher.tag != "Player" || !player || GetObject().IsBeingRemoved()) return;
+    AudioManager::instance()->PlaySFX(Sfx::Invincibility);
+    player->ActivateInvincibility(speedMultipler);
+    GetWorld().Remove(GetObject());
+}
+
+} // namespace ff
