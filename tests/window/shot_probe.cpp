@@ -154,10 +154,14 @@ int LeafPixels(const Picture& p, const Box& dino) {
     return count;
 }
 
-// The top of the grass below the dinosaur: the middle of what each of its columns finds.
+// The top of the grass below the dinosaur: the middle of what the columns around it find. The band reaches
+// well past the dinosaur's own width, so that the touch controls drawn over the ground at the screen's
+// bottom corners cannot hide it (the ground by the start is flat).
 int GroundRow(const Picture& p, const Box& dino) {
     std::vector<int> rows;
-    for (int x = dino.left; x <= dino.right; ++x)
+    int from = std::max(0, dino.left - 3 * dino.Width());
+    int to = std::min(p.width - 1, dino.right + 8 * dino.Width());
+    for (int x = from; x <= to; ++x)
         for (int y = dino.top; y < p.height; ++y)
             if (AnyOf(p.At(x, y), Grass)) {
                 rows.push_back(y);
