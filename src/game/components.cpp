@@ -41,6 +41,7 @@
 #include "game/core/SoundEffectPlayer.h"
 #include "game/core/StarManager.h"
 #include "game/enemies/Enemy.h"
+#include "game/environment/Breakable.h"
 #include "game/enemies/Enemy_Snort.h"
 #include "game/environment/Sway.h"
 #include "game/pickups/Enemy_DropController.h"
@@ -127,6 +128,7 @@ void RegisterComponents() {
     r.Register<HealthPickUp>("HealthPickUp");
     r.Register<Helath_DroppedByBox>("Helath_DroppedByBox");
     r.Register<HealthBox>("HealthBox");
+    r.Register<Breakable>("Breakable");
     r.Register<Health_DropController>("Health_DropController");
     r.Register<GenericDropController>("GenericDropController");
     r.Register<Damage>("Damage");

@@ -206,6 +206,19 @@ Object* BuildFromFile(World& world, const std::string& path, Object* parent, Loa
     return object;
 }
 
+/// A scene with no section of a key that an included file gives (a test scene over a shared stretch of
+/// ground) takes the last such section as its own; the earlier ones still merge into it.
+void BuildInheritedSections(World& world, const YAML::Node& root, LoadContext& context,
+                            std::vector<Object*>& roots) {
+    for (auto& [key, sections] : context.included) {
+        if (root[key] || sections.empty()) continue;
+        LoadContext::IncludedSection own = sections.back();
+        sections.pop_back();
+        FileScope scope(context, own.file);
+        Sections().at(key)(world, own.node, context, roots);
+    }
+}
+
 /// Builds a scene file's included files first (their objects, their sections kept for the scene's own to
 /// merge), then its objects and sections in file order.
 void BuildSceneFile(World& world, const std::string& path, LoadContext& context, std::vector<Object*>& roots,
@@ -238,6 +251,7 @@ void BuildSceneFile(World& world, const std::string& path, LoadContext& context,
             it->second(world, entry.second, context, roots);
         }
     }
+    if (!included) BuildInheritedSections(world, root, context, roots);
     chain.pop_back();
 }
 

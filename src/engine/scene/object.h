@@ -75,6 +75,8 @@ public:
     template <typename T> T* GetInChildren(bool includeInactive = false) const;
     template <typename T> T* GetInParent() const;
     template <typename T> void GetAll(std::vector<T*>& out) const;
+    /// Every T on this object and its active descendants, depth first.
+    template <typename T> void GetAllInChildren(std::vector<T*>& out) const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
 private:
@@ -142,6 +144,12 @@ template <typename T> T* Object::GetInParent() const {
 template <typename T> void Object::GetAll(std::vector<T*>& out) const {
     for (auto& component : components)
         if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
+}
+
+template <typename T> void Object::GetAllInChildren(std::vector<T*>& out) const {
+    GetAll(out);
+    for (Object* child : children)
+        if (child->ActiveSelf()) child->GetAllInChildren(out);
 }
 
 } // namespace ff

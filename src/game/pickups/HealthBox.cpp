@@ -1,9 +1,9 @@
 #include "game/pickups/HealthBox.h"
 
 #include "engine/base/log.h"
-#include "engine/graphics/particle_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/common/Effects.h"
 #include "game/core/AudioManager.h"
 #include "game/pickups/Health_DropController.h"
 
@@ -18,10 +18,7 @@ void HealthBox::DestroyObject() {
     else
         log::Warning("Health box '{}' has no heart drop; it breaks empty.", self.Path());
     GetWorld().Remove(self);
-    if (Object* fx = GetWorld().Instantiate(breakableFX.path, self.Position(), self.Rotation())) {
-        if (auto* burst = fx->GetInChildren<ParticleSystem>()) burst->Play();
-        GetWorld().Remove(*fx, fxDuration);
-    }
+    SpawnEffect(GetWorld(), breakableFX.path, self.Position(), self.Rotation(), fxDuration);
 }
 
 void HealthBox::PlayBreakableSFX(int sfx) { AudioManager::instance()->PlaySFX(sfx); }

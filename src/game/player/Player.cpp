@@ -13,6 +13,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/PlayerManager.h"
 #include "game/enemies/Enemy.h"
+#include "game/environment/Breakable.h"
 
 namespace ff {
 
@@ -517,9 +518,9 @@ void Player::CheckForEnemy() {
         Object& object = collider->GetObject();
         if (object.tag == "Breakable") {
             if (attacking) {
-                if (HasNamed(object, "Breakable")) {
+                if (Breakable* prop = object.Get<Breakable>()) {
                     manager.ScreenShake(facingDirection, Shake::Small);
-                    CallOnNamed(object, "Breakable", "DestroyObject");
+                    prop->DestroyObject();
                 }
                 hitEnemies.emplace_back(collider);
             }
@@ -574,7 +575,7 @@ void Player::CheckGroundPoundCollision() {
             canBeKnocked = false;
         }
         if (!CallOnNamed(object, "Destructible", "DestroyObject"))
-            CallOnNamed(object, "Breakable", "DestroyObject");
+            if (Breakable* prop = object.Get<Breakable>()) prop->DestroyObject();
     }
 }
 
@@ -604,9 +605,9 @@ void Player::InvincibilitySweep() {
         if (object.tag == "Enemy" && enemy) {
             manager.ScreenShake(facingDirection, Shake::Medium);
             enemy->Damage(InvincibleTouchDamage, false);
-        } else if (object.tag == "Breakable" && HasNamed(object, "Breakable")) {
+        } else if (Breakable* prop = object.Get<Breakable>(); prop && object.tag == "Breakable") {
             manager.ScreenShake(facingDirection, Shake::ExtraSmall);
-            CallOnNamed(object, "Breakable", "DestroyObject");
+            prop->DestroyObject();
         }
     }
 }

@@ -115,3 +115,13 @@ TEST_F(SceneIncludeTest, FaultsPointAtTheFileThatHasThem) {
         loader::ClearCache();
     }
 }
+
+// A test scene over a shared stretch of ground has no level of its own; it takes the included one whole,
+// with the legends of the files included before it.
+TEST_F(SceneIncludeTest, ASceneWithoutALevelTakesTheLastIncludedLevel) {
+    files["levels/ground.yaml"] = "level:\n  sections:\n    - map: |\n        f\n        #\n";
+    auto roots = Build("include: [levels/theme.yaml, levels/ground.yaml]\nobjects:\n  - name: Camera\n");
+    std::vector<std::string> names;
+    for (Object* root : roots) names.push_back(root->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Backdrop", "Camera", "Terrain", "Fern"}));
+}
