@@ -325,6 +325,7 @@ void Player::OnJump() {
         DetachFromPlatform();
         WallJump();
         isPounding = false;
+        EndBite(); // the whole bite: a bite left half-open would refuse every later attack
     }
     if (isGrounded) {
         Jump();
@@ -455,7 +456,10 @@ Routine Player::HideJeepAttackFX() {
 void Player::EndBiteWindow(float dt) {
     if (!attacking) return;
     timer += dt;
-    if (timer < timeToAttack) return;
+    if (timer >= timeToAttack) EndBite();
+}
+
+void Player::EndBite() {
     timer = 0;
     attacking = attackStarted = isCrunch = false;
     if (Object* area = attackArea.Get()) area->SetActive(false);
@@ -617,8 +621,10 @@ Vec2 Player::ProbeCentre(const Ref<Object>& probe) const {
     return at ? at->Position() : GetObject().Position();
 }
 
+// An invincible player takes no hit at all, even when a stomp or the end of a protection window has armed
+// `canBeKnocked` meanwhile.
 void Player::KnockBack(const Object& damageTransform) {
-    if (!canBeKnocked) return;
+    if (!canBeKnocked || isInvincible) return;
     PlayerManager::instance()->OnTakingDamage();
     AudioManager::instance()->PlaySFX(Sfx::Hurt);
     PlayerManager::instance()->ScreenShake(-facingDirection, Shake::Medium);

@@ -115,6 +115,7 @@ private:
     void CheckForEnemy();
     void CheckGroundPoundCollision();
     void EndBiteWindow(float dt);
+    void EndBite();
     void InvincibilitySweep();
     void DeactivateInvincibility();
     Routine RearmAfterStomp();

@@ -161,5 +161,44 @@ TEST(PlayerInvincibility, ThePickupMakesThePlayerDestroyEnemiesOnTouchUnhurt) {
     ASSERT_GE(arena.game.StepUntil([&] { return !arena.player().IsInvincible(); }, 150), 0);
 }
 
+TEST(PlayerBite, AWallJumpInsideTheBiteWindowEndsTheWholeBite) {
+    LogCapture logs;
+    GameWorld game;
+    game.Load("course.yaml");
+    game.PlacePlayer({112, 2});
+    Player& player = game.PlayerComponent();
+    player.OnAttack();
+    ASSERT_TRUE(player.IsAttacking());
+    // Still inside the bite window, the dinosaur is put against the wall's face, sliding down it.
+    game.PlayerObject()->SetPosition({119.4f, 8});
+    game.PlayerBody().SetVelocity({0, -1});
+    game.Key("d", true);
+    ASSERT_GE(game.StepUntil([&] { return player.IsWallSliding(); }, 10), 0);
+    ASSERT_TRUE(player.IsAttacking());
+    player.OnJump();
+    EXPECT_FALSE(player.IsAttacking());
+    game.Key("d", false);
+    ASSERT_GE(
+        game.StepUntil([&] { return player.isGrounded && game.PlayerBody().Velocity() == Vec2(0, 0); }, 240),
+        0);
+    game.Key("a", true); // away from the wall, which refuses a bite facing it
+    game.Step(20);
+    game.Key("a", false);
+    game.Step(5);
+    player.OnAttack();
+    EXPECT_TRUE(player.IsAttacking()) << "a later bite is refused";
+}
+
+TEST(PlayerInvincibility, NoHitLandsWhileInvincibleEvenWithTheProtectionReArmed) {
+    Arena arena;
+    arena.player().ActivateInvincibility(1);
+    int before = arena.health();
+    // As a stomp or the end of an earlier protection window would.
+    arena.game.world.CallOperation(arena.player(), "AllowKnockback", nullptr);
+    arena.player().KnockBack(*arena.snortObject());
+    EXPECT_EQ(arena.health(), before);
+    EXPECT_FALSE(arena.player().IsKnocked());
+}
+
 } // namespace
 } // namespace ff::test
