@@ -183,6 +183,9 @@ App::App(Options opts) : impl(std::make_unique<Impl>()), options(std::move(opts)
         error = fmt::format("Fernfoot could not draw to its window ({}).", SDL_GetError());
         return;
     }
+    // Flat colours draw without a texture, and so with the renderer's own blend mode, which starts as "none":
+    // a see-through backdrop would cover everything.
+    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
     SDL_GetRendererOutputSize(impl->renderer, &impl->width, &impl->height);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 

@@ -315,9 +315,10 @@ int World::LayerIndex(const std::string& name) const {
     return it == layerNames.end() ? -1 : static_cast<int>(it - layerNames.begin());
 }
 
-Object* World::FindByTag(const std::string& tag) const {
+Object* World::FindByTag(const std::string& tag, bool includeInactive) const {
     for (auto& object : objects)
-        if (!object->removed && object->activeInHierarchy && object->tag == tag) return object.get();
+        if (!object->removed && (includeInactive || object->activeInHierarchy) && object->tag == tag)
+            return object.get();
     return nullptr;
 }
 

@@ -66,7 +66,7 @@ public:
     const std::vector<std::unique_ptr<Object>>& Objects() const { return objects; }
     template <typename T> T* FindByType(bool includeInactive = false) const;
     template <typename T> std::vector<T*> FindAllByType(bool includeInactive = false) const;
-    Object* FindByTag(const std::string& tag) const;
+    Object* FindByTag(const std::string& tag, bool includeInactive = false) const;
     std::vector<Object*> FindAllByTag(const std::string& tag) const;
     Object* FindByPath(const std::string& path) const;
 

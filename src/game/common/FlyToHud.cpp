@@ -12,7 +12,8 @@ namespace ff {
 
 HudTarget HudTarget::Find(World& world, const std::string& tag) {
     HudTarget found;
-    if (Object* element = world.FindByTag(tag)) found.rect = element->Get<UiRect>();
+    // The element may be hidden with its panel (game over, the results screen); its place is still known.
+    if (Object* element = world.FindByTag(tag, true)) found.rect = element->Get<UiRect>();
     found.camera = world.FindSystem<CameraRig>();
     return found;
 }

@@ -56,12 +56,13 @@ public:
     void ReloadEnemy();
     void ScreenShake(int facingDirecton, ShakeSize shakeSize);
 
+    /// A live player that is not already on its way out.
+    Player* LivingPlayer() const;
+
     void Awake() override;
     void Start() override;
 
 private:
-    /// A live player that is not already on its way out.
-    Player* LivingPlayer() const;
     void DropFruit();
     void OnSceneUnloaded();
 

@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/pickups/FruitType.h"
 #include "game/pickups/Fruit_Item.h"
+#include "game/ui/InGame_UI.h"
 
 #include <fmt/format.h>
 
@@ -40,6 +41,8 @@ void Fruit_Manager::SetUpFruits() {
     int spawnPoints = static_cast<int>(fruitPosition.size()) - 1;
     std::string key = fmt::format("Level{}TotalFruits", GameManager::instance()->levelNumber);
     if (world.GetStore().GetInt(key) != spawnPoints) world.GetStore().SetInt(key, spawnPoints);
+    // The HUD read the total when the level opened, before it was known on a first play.
+    if (InGame_UI* hud = InGame_UI::Instance().Get()) hud->UpdateTotalFruits();
 }
 
 } // namespace ff

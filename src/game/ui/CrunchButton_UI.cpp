@@ -8,10 +8,10 @@ namespace ff {
 
 void CrunchButton_UI::OnPointerDown(const PointerEvent& /*event*/) {
     PlayerManager* manager = PlayerManager::instance().Get();
-    Object* current = manager ? manager->currentPlayer.Get() : nullptr;
-    if (!current) return;
-    player = current->Get<Player>();
-    if (Player* p = player.Get()) p->OnAttack();
+    Player* living = manager ? manager->LivingPlayer() : nullptr;
+    if (!living) return;
+    player = living;
+    living->OnAttack();
 }
 
 } // namespace ff

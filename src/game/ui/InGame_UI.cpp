@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/common/sfx.h"
@@ -16,6 +17,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerControls.h"
 #include "game/ui/Joystick.h"
+#include "game/ui/JumpButton_UI.h"
 
 #include <fmt/format.h>
 
@@ -64,12 +66,15 @@ void InGame_UI::Describe(Schema<InGame_UI>& schema) {
         .Operation("LoadMainMenu", &InGame_UI::LoadMainMenu)
         .Operation("LoadLevelSelect", &InGame_UI::LoadLevelSelect)
         .Operation("PauseButton", &InGame_UI::PauseButton)
+        .Operation("OnJumpButtonDown", &InGame_UI::OnJumpButtonDown)
+        .Operation("OnJumpButtonUp", &InGame_UI::OnJumpButtonUp)
         .Operation("ShowPuzzlePieceCollected", &InGame_UI::ShowPuzzlePieceCollected)
         .Operation("ShowHiddenCoinCollected", &InGame_UI::ShowHiddenCoinCollected)
         .Operation("FadeOutInGameUI", &InGame_UI::FadeOutInGameUI)
         .Operation("FadeOutPauseUI", &InGame_UI::FadeOutPauseUI)
         .Operation("FadeOutEndeLevelUI", &InGame_UI::FadeOutEndeLevelUI)
         .Operation("FadeOutGameOverUI", &InGame_UI::FadeOutGameOverUI);
+    DescribeResults(schema);
 }
 
 bool& InGame_UI::shouldShowLevelSelection() {
@@ -98,7 +103,11 @@ void InGame_UI::OnDisable() {
     controls->Disable();
 }
 
-void InGame_UI::OnDestroy() { controls.reset(); }
+void InGame_UI::OnDestroy() {
+    controls.reset();
+    // Leaving the level or quitting during the results sequence still banks the run's fruits.
+    BankPendingFruits();
+}
 
 void InGame_UI::Start() {
     GameManager::instance()->levelNumber = GetWorld().ScenePosition();
@@ -252,8 +261,9 @@ void InGame_UI::FadeInPauseUI() {
     if (UiRect* rect = pauseUIRectTransform.Get()) rect->anchoredPosition = {0, 0};
 }
 
-void InGame_UI::FadeInEndLevelUI(int /*starsEarned*/) {
+void InGame_UI::FadeInEndLevelUI(int starsEarned) {
     FadeIn(endLevelUICanvasGroup.Get(), endLevelUIRectTransform.Get());
+    EndLevelAnimations(starsEarned);
 }
 
 void InGame_UI::FadeInGameOverUI() { FadeIn(gameOverUICanvasGroup.Get(), gameOverUIRectTransform.Get()); }
@@ -286,24 +296,46 @@ void InGame_UI::OnDeath() {
 
 void InGame_UI::AssignPlayerControlls(Player& player) {
     player.joystick = joystick;
-    // The jump button carries its own press-and-release component, which jumps in every state; the HUD adds
-    // no airborne-only presses of its own, so a press in the air jumps once, not twice.
+    if (player.testingOnPc) return;
+    Object* button = jumpButton.Get();
+    // A button with its own jump component jumps in every state; entries beside it would make a press in
+    // the air jump twice.
+    if (!button || button->Get<JumpButton_UI>()) return;
+    jumpPlayer = &player;
+    EventTrigger* trigger = button->Get<EventTrigger>();
+    if (!trigger) trigger = &button->Add<EventTrigger>();
+    trigger->pointerDown.clear();
+    trigger->pointerUp.clear();
+    trigger->pointerDown.push_back(UiCall{&GetObject(), "InGame_UI.OnJumpButtonDown", ""});
+    trigger->pointerUp.push_back(UiCall{&GetObject(), "InGame_UI.OnJumpButtonUp", ""});
 }
 
-void InGame_UI::OnLevelFinished(float completionTime, int levelIndex) {
-    ++finishesShown;
-    finishedTime = completionTime;
-    finishedLevel = levelIndex;
+void InGame_UI::OnJumpButtonDown() {
+    Player* player = jumpPlayer.Get();
+    if (!player || player->GetObject().IsBeingRemoved() || player->isGrounded) return;
+    player->OnJumpPress();
+    player->OnJump();
 }
 
-void InGame_UI::ReloadCurrentLevel() { GetWorld().RequestScene(GetWorld().SceneName()); }
+void InGame_UI::OnJumpButtonUp() {
+    Player* player = jumpPlayer.Get();
+    if (!player || player->GetObject().IsBeingRemoved() || player->isGrounded) return;
+    player->OnJumpRelease();
+}
+
+void InGame_UI::ReloadCurrentLevel() {
+    BankPendingFruits();
+    GetWorld().RequestScene(GetWorld().SceneName());
+}
 
 void InGame_UI::LoadMainMenu() {
+    BankPendingFruits();
     GetWorld().SetTimeScale(1);
     GetWorld().RequestScene(MenuScene);
 }
 
 void InGame_UI::LoadLevelSelect() {
+    BankPendingFruits();
     GetWorld().SetTimeScale(1);
     shouldShowLevelSelection() = true;
     GetWorld().RequestScene(MenuScene);

@@ -5,8 +5,10 @@
 #include "engine/scene/schema.h"
 #include "game/common/instance.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ff {
 
@@ -34,13 +36,12 @@ public:
     ~InGame_UI() override;
 
     void OnDeath();
-    /// Hands the on-screen stick to a new player object.
+    /// Hands the on-screen stick to a new player object, and the jump button's airborne-only entries when
+    /// that button has no jump component of its own.
     void AssignPlayerControlls(Player& player);
-    /// The run reached the goal: the results screen shows `completionTime` (seconds) for level `levelIndex`.
-    void OnLevelFinished(float completionTime, int levelIndex);
-    int finishesShown = 0;
-    float finishedTime = 0; // seconds, of the latest finish
-    int finishedLevel = 0;
+    /// The jump button's entries: they act on the player last handed over while it is in the air.
+    void OnJumpButtonDown();
+    void OnJumpButtonUp();
     void ReloadCurrentLevel();
     void LoadMainMenu();
     void LoadLevelSelect();
@@ -51,6 +52,8 @@ public:
     /// Shows one panel and hides every other child of the HUD.
     void SwitchUI(Object* uiMenu, int starsEarned);
     void UpdateInGameInfo();
+    /// Shows the level's fruit total as stored; the level's fruits store it once they are placed.
+    void UpdateTotalFruits();
 
     void FadeInInGameUI();
     void FadeInPauseUI();
@@ -85,16 +88,61 @@ public:
     Ref<Object> puzzlePieceAnimation, puzzlePieceAnimationEnd;
     Ref<Object> hiddenCoin, hiddenCoinEndLevel;
 
+    // --- Results screen (InGame_UI_Results.cpp) ---
+    /// The run reached the goal: rates it, fills the results screen for level `levelIndex` with the run time
+    /// `completionTime` (seconds) and opens it.
+    void OnLevelFinished(float completionTime, int levelIndex);
+    /// 0 to 3 stars for the run; 0, with an error, without a star manager.
+    int CalculateStars(int levelIndex, float completionTime);
+    /// The timed pop-in of the results screen, with the banking of the run's fruits.
+    void EndLevelAnimations(int starsEarned);
+    /// Fruits of a finished run not yet added to the bank, or 0.
+    int PendingBankedFruits() const;
+    int finishesShown = 0;
+    float finishedTime = 0; // seconds, of the latest finish
+    int finishedLevel = 0;
+
+    Ref<Text> endTimerText, endBestText, endFruitsText;
+    Ref<Text> threeStarRequirementsText, twoStarRequirementsText, oneStarRequirementsText;
+    std::vector<Ref<Object>> starPlaceholders; // the first n show for n stars
+    Ref<UiRect> runTimeTransform, bestTimeTransform, gemsTransform;
+    Ref<UiRect> star1BlankTransform, star2BlankTransform, star3BlankTransform;
+    Ref<UiRect> star1Transform, star2Transform, star3Transform;
+    Ref<UiRect> puzzlebackTransform, puzzleAnimationTransform;
+    Ref<UiRect> levelButtonBaseTransform, levelButtonTransform, mainMenuButtonTransform, retryButtonTransform;
+    Ref<Object> starBonusBox, noDamageBonusBox; // kept hidden
+    Ref<Object> celebration1, celebration2, celebration3;
+    float popDuration = 0.5f; // seconds of each pop
+    // --- end of the results screen ---
+
 private:
     void CheckIfNotPaused();
-    void UpdateTotalFruits();
     void AnimateFruitTextUpdate(int fruitCount);
     void AnimateHealthTextUpdate(int healthValue, bool isIncreasing);
     void SetTouchControlsActive(bool active);
     void FadeIn(CanvasGroup* group, UiRect* rect);
     void FadeOut(CanvasGroup* group, UiRect* rect, const char* missing);
 
+    // Results screen
+    static void DescribeResults(Schema<InGame_UI>& schema);
+    void DeactivateCelebration();
+    void Pop(UiRect* element, float delay, int sound, std::function<void()> atStart = {},
+             std::function<void()> whenDone = {});
+    void ShowRunFruits();
+    void CountUpBank();
+    void FinishBanking();
+    /// Adds the pending fruits to the bank and saves, once per finished run; false if nothing was pending.
+    bool BankPendingFruits();
+    /// Fruits of the run being banked; `pending` until they are in the bank.
+    struct Banking {
+        bool pending = false;
+        bool counting = false; // the count-up has read the bank and knows the new total
+        int fruits = 0;
+        int oldTotal = 0, newTotal = 0;
+    } banking;
+
     std::unique_ptr<PlayerControls> controls;
+    Ref<Player> jumpPlayer; // the player the jump button's entries act on
     int pauseSubscription = 0;
     bool gamePaused = false;
     bool gameOverShown = false;

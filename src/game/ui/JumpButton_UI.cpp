@@ -8,17 +8,18 @@ namespace ff {
 
 void JumpButton_UI::OnPointerDown(const PointerEvent& /*event*/) {
     PlayerManager* manager = PlayerManager::instance().Get();
-    Object* current = manager ? manager->currentPlayer.Get() : nullptr;
-    if (!current) return;
-    player = current->Get<Player>();
-    if (Player* p = player.Get()) {
-        p->OnJumpPress();
-        p->OnJump();
-    }
+    // A player on its way out (fallen, beaten, at the goal) is gone already.
+    Player* living = manager ? manager->LivingPlayer() : nullptr;
+    if (!living) return;
+    player = living;
+    living->OnJumpPress();
+    living->OnJump();
 }
 
 void JumpButton_UI::OnPointerUp(const PointerEvent& /*event*/) {
-    if (Player* p = player.Get()) p->OnJumpRelease();
+    Player* pressed = player.Get();
+    if (!pressed || pressed->GetObject().IsBeingRemoved()) return;
+    pressed->OnJumpRelease();
 }
 
 } // namespace ff
