@@ -14,18 +14,18 @@ HudTarget HudTarget::Find(World& world, const std::string& tag) {
     HudTarget found;
     // The element may be hidden with its panel (game over, the results screen); its place is still known.
     if (Object* element = world.FindByTag(tag, true)) found.rect = element->Get<UiRect>();
-    found.camera = world.FindSystem<CameraRig>();
+    found.mainCamera = world.FindSystem<CameraRig>();
     return found;
 }
 
-std::optional<Vec2> HudTarget::WorldPoint(World& world) const {
+std::optional<Vec2> HudTarget::GetWorldPositionFromUI(World& world) const {
     const UiRect* element = rect.Get();
     const auto* ui = world.FindSystem<UiSystem>();
-    if (!element || !ui || !camera) return std::nullopt;
+    if (!element || !ui || !mainCamera) return std::nullopt;
     auto box = ui->Box(element->GetObject());
     if (!box) return std::nullopt;
     Vec2 pixel = ui->LayoutToScreen(box->Placed().Centre());
-    return camera->ScreenToWorld(pixel, ui->Screen());
+    return mainCamera->ScreenToWorld(pixel, ui->Screen());
 }
 
 namespace FlyToHud {
@@ -44,7 +44,7 @@ Routine Fly(Object& pickup, HudTarget target, float speed, std::function<void()>
     World& world = pickup.GetWorld();
     for (;;) {
         // Without an element to reach the pickup counts at once rather than hang in the air.
-        auto point = target.WorldPoint(world);
+        auto point = target.GetWorldPositionFromUI(world);
         if (!point || Step(pickup, *point, speed * world.DeltaTime())) break;
         co_await NextFrame();
     }

@@ -19,12 +19,12 @@ class World;
 /// point of the world.
 struct HudTarget {
     Ref<UiRect> rect;
-    CameraRig* camera = nullptr;
+    CameraRig* mainCamera = nullptr;
 
     /// The element tagged `tag` and the main camera, looked up once when a pickup is made.
     static HudTarget Find(World& world, const std::string& tag);
     /// Where the element's centre lies in the world now; nullopt while there is no element or camera.
-    std::optional<Vec2> WorldPoint(World& world) const;
+    std::optional<Vec2> GetWorldPositionFromUI(World& world) const;
 };
 
 /// The one flight every pickup makes to the HUD: a straight line at a constant speed toward the element,

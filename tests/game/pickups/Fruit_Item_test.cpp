@@ -43,7 +43,7 @@ struct Fruits : ::testing::Test {
         game.WaitUntilReady();
     }
     PlayerManager& players() { return *PlayerManager::instance(); }
-    Vec2 HudPoint() { return *HudTarget::Find(game.world, "UiHealth").WorldPoint(game.world); }
+    Vec2 HudPoint() { return *HudTarget::Find(game.world, "UiHealth").GetWorldPositionFromUI(game.world); }
     Object* Put(const char* templatePath, Vec2 at) { return game.world.Instantiate(templatePath, at); }
     template <typename T> int Count() { return static_cast<int>(game.world.FindAllByType<T>().size()); }
 };
