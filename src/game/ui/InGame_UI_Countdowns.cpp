@@ -29,6 +29,13 @@ const Colour LabelColour{1, 1, 1, 1};
 const std::string LabelPrefix = "LargeCountdown_";
 constexpr uint32_t Starting = UINT32_MAX; // a routine handle while its first step runs
 
+/// Waits until the game clock reads `time`. Counting each second off the clock, rather than waiting a
+/// second at a time, keeps a long count from falling behind the trap it counts for: summed frame times
+/// would otherwise let each wait run a frame long.
+auto UntilGameTime(World& world, float time) {
+    return Until([&world, time] { return world.Time() >= time; });
+}
+
 Colour Mix(const Colour& from, const Colour& to, float t) {
     return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
             from.a + (to.a - from.a) * t};
@@ -67,6 +74,7 @@ void InGame_UI::ResetCountdownUI() {
 
 Routine InGame_UI::CountdownCoroutine(float duration) {
     auto& tweens = *GetWorld().FindSystem<TweenSystem>();
+    float next = GetWorld().Time();
     for (float remaining = duration; remaining > 0; remaining -= Tick) {
         if (AudioManager* audio = AudioManager::instance().Get()) audio->PlaySFX(Sfx::CountdownTick);
         if (Text* text = countdownText.Get()) {
@@ -81,7 +89,8 @@ Routine InGame_UI::CountdownCoroutine(float duration) {
                 .OnComplete(
                     [&tweens, label] { tweens.Scale(*label, 1, TickPulseTime).SetEase(Ease::InQuad); });
         }
-        co_await Seconds(Tick);
+        next += Tick;
+        co_await UntilGameTime(GetWorld(), next);
     }
     ResetCountdownUI();
     countdownCoroutine = 0;
@@ -136,12 +145,14 @@ void InGame_UI::PlaceCountdownLabels() {
 }
 
 Routine InGame_UI::CountdownCoroutine(std::string trapID, float duration, Ref<Text> largeCountdownText) {
+    float next = GetWorld().Time();
     for (float remaining = duration; remaining > 0; remaining -= Tick) {
         int minutes = static_cast<int>(std::floor(remaining / 60));
         int seconds = static_cast<int>(std::floor(std::fmod(remaining, 60.0f)));
         if (Text* text = largeCountdownText.Get())
             text->SetText(fmt::format("{:02}:{:02}", minutes, seconds));
-        co_await Seconds(Tick);
+        next += Tick;
+        co_await UntilGameTime(GetWorld(), next);
     }
     activeCountdowns.erase(trapID);
     std::erase_if(countdownsUI, [&](const LargeCountdownUI& r) { return r.trapID == trapID; });
