@@ -108,7 +108,7 @@ private:
     Routine CountdownCoroutine(float duration);
     void ResetCountdownUI();
     Routine CountdownCoroutine(std::string trapID, float duration, Ref<Text> largeCountdownText);
-    Text& MakeCountdownLabel(const std::string& trapID);
+    Ref<Text> MakeCountdownLabel(const std::string& trapID);
     void PlaceCountdownLabels();
 
     void CheckIfNotPaused();

@@ -20,12 +20,10 @@ namespace {
 constexpr float Tick = 1; // seconds between counts
 constexpr float TickPulseScale = 1.5f;
 constexpr float TickPulseTime = 0.2f; // seconds each way
-constexpr float LabelFontSize = 30;
 // Where the per-switch labels stack, in HUD units from the top centre: under the shared countdown.
 constexpr float FirstLabelTop = -236;
-constexpr float LabelSpacing = 46;
-constexpr Vec2 LabelSize{220, 44};
-const Colour LabelColour{1, 1, 1, 1};
+constexpr float LabelSpacing = 58;
+constexpr const char* LabelTemplate = "templates/hud-countdown-label.yaml"; // white, 30 high, centred
 const std::string LabelPrefix = "LargeCountdown_";
 constexpr uint32_t Starting = UINT32_MAX; // a routine handle while its first step runs
 
@@ -106,9 +104,8 @@ void InGame_UI::AddTimer(const std::string& trapID, float duration) {
     }
     auto record = std::find_if(countdownsUI.begin(), countdownsUI.end(),
                                [&](const LargeCountdownUI& r) { return r.trapID == trapID; });
-    Ref<Text> label = record != countdownsUI.end() && record->largeCountdownText
-                          ? record->largeCountdownText
-                          : Ref<Text>(&MakeCountdownLabel(trapID));
+    Ref<Text> label = record != countdownsUI.end() && record->largeCountdownText ? record->largeCountdownText
+                                                                                 : MakeCountdownLabel(trapID);
     // Set before the start: a routine whose count is already over ends inside StartRoutine and takes its
     // entry out again.
     activeCountdowns[trapID] = Starting;
@@ -117,19 +114,13 @@ void InGame_UI::AddTimer(const std::string& trapID, float duration) {
 }
 
 // A label goes on the in-game panel, so that it hides and comes back with the panel, pause included.
-Text& InGame_UI::MakeCountdownLabel(const std::string& trapID) {
+Ref<Text> InGame_UI::MakeCountdownLabel(const std::string& trapID) {
     Object* panel = inGameUI.Get() ? inGameUI.Get() : &GetObject();
-    Object& object = GetWorld().CreateObject(LabelPrefix + trapID, panel);
-    auto& rect = object.Add<UiRect>();
-    rect.SetAnchors({0.5f, 1});
-    rect.pivot = {0.5f, 1};
-    rect.size = LabelSize;
-    auto& text = object.Add<Text>();
-    text.SetSize(LabelFontSize);
-    text.SetColour(LabelColour);
-    text.SetAlignment(TextAlignment::MiddleCenter);
-    text.wrap = false;
-    countdownsUI.push_back({&text, trapID});
+    Object* object = GetWorld().Instantiate(LabelTemplate, {0, 0}, 0, panel);
+    Text* text = object ? object->Get<Text>() : nullptr;
+    if (!text) return nullptr; // the count runs on unseen
+    object->SetName(LabelPrefix + trapID);
+    countdownsUI.push_back({text, trapID});
     PlaceCountdownLabels();
     return text;
 }

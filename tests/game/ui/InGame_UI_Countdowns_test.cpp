@@ -117,6 +117,8 @@ TEST_F(Countdowns, ARestartCountsTheNewDurationAfreshAndThereIsOnlyOneCount) {
 TEST_F(Countdowns, LabelsShowMinutesAndSecondsAndEnd) {
     hud().AddTimer("long", 90);
     EXPECT_EQ(Label("long"), "01:30");
+    EXPECT_TRUE(game.world.FindByPath("Canvas/InGame/LargeCountdown_long")->ActiveInHierarchy())
+        << "on screen";
     game.Step(31 * Second + Second / 10);
     EXPECT_EQ(Label("long"), "00:59");
     hud().AddTimer("short", 5);
