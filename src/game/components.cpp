@@ -59,6 +59,13 @@
 #include "game/player/ForceMouseTouchInput.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerInputHandler.h"
+#include "game/traps/Dead_Zone.h"
+#include "game/traps/Trap.h"
+#include "game/traps/Trap_Fire.h"
+#include "game/traps/Trap_Fire_Switcher.h"
+#include "game/traps/Trap_Long_Fire_Switcher.h"
+#include "game/traps/Trap_SpikeDoor.h"
+#include "game/traps/Trap_SpikeDoorSwitch.h"
 #include "game/ui/CrunchButton_UI.h"
 #include "game/ui/InGame_UI.h"
 #include "game/ui/Joystick.h"
@@ -135,6 +142,13 @@ void RegisterComponents() {
     r.Register<Enemy>("Enemy");
     r.Register<Enemy_Snort>("Enemy_Snort");
     r.Register<InvincibilityPowerUp>("InvincibilityPowerUp");
+    r.Register<Dead_Zone>("Dead_Zone");
+    r.Register<Trap>("Trap");
+    r.Register<Trap_Fire>("Trap_Fire");
+    r.Register<Trap_SpikeDoor>("Trap_SpikeDoor");
+    r.Register<Trap_Fire_Switcher>("Trap_Fire_Switcher");
+    r.Register<Trap_Long_Fire_Switcher>("Trap_Long_Fire_Switcher");
+    r.Register<Trap_SpikeDoorSwitch>("Trap_SpikeDoorSwitch");
     RegisterLevelSections();
 }
 

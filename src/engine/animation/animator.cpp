@@ -9,6 +9,8 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace ff {
@@ -16,6 +18,15 @@ namespace ff {
 namespace {
 
 float Smooth(float t) { return t * t * (3 - 2 * t); }
+
+/// An event's argument, read as whichever kind the operation takes.
+OperationArgument EventArgument(const std::string& text) {
+    OperationArgument argument;
+    argument.stringValue = text;
+    argument.floatValue = std::strtof(text.c_str(), nullptr);
+    argument.intValue = static_cast<int>(std::lround(argument.floatValue));
+    return argument;
+}
 
 glm::vec4 ReadValue(const YAML::Node& node) {
     if (node.IsScalar()) {
@@ -114,8 +125,14 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(World& world,
                 }
                 clip.tracks.push_back(std::move(track));
             }
-        for (auto event : c.second["events"])
-            clip.events.emplace_back(event[0].as<float>(), event[1].as<std::string>());
+        for (auto event : c.second["events"]) {
+            if (!event.IsSequence() || event.size() < 2)
+                throw DataError(fmt::format(
+                    "{}: an event is [time, operation] or [time, operation, argument]", where(event)));
+            ClipEvent read{event[0].as<float>(), event[1].as<std::string>(), {}};
+            if (event.size() > 2) read.argument = EventArgument(event[2].as<std::string>());
+            clip.events.push_back(std::move(read));
+        }
         controller->clips[clip.name] = std::move(clip);
     }
     for (auto s : root["states"]) {
@@ -306,7 +323,7 @@ void Animator::FireEvents(const Clip& clip, float from, float to) {
     if (clip.events.empty() || to <= from) return;
     float passFrom = clip.loop ? std::fmod(from, clip.length) : from;
     float span = to - from;
-    for (auto& [time, operation] : clip.events) {
+    for (auto& [time, operation, argument] : clip.events) {
         // An event fires once per pass, also when a frame steps over it.
         bool crossed = clip.loop
                            ? (time >= passFrom && time < passFrom + span) ||
@@ -316,7 +333,7 @@ void Animator::FireEvents(const Clip& clip, float from, float to) {
         bool handled = false;
         for (auto& component : GetObject().Components())
             if (component->Type() && component->Type()->FindOperation(operation)) {
-                GetWorld().CallOperation(*component, operation, nullptr);
+                GetWorld().CallOperation(*component, operation, &argument);
                 handled = true;
             }
         if (!handled)

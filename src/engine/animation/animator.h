@@ -27,12 +27,19 @@ struct Track {
     glm::vec4 Sample(float time) const;
 };
 
+/// An operation a clip calls at a time, with the argument the data gives it (`[0.2, PlaySFX, 44]`).
+struct ClipEvent {
+    float time = 0; // seconds into the clip
+    std::string operation;
+    OperationArgument argument;
+};
+
 struct Clip {
     std::string name;
     float length = 1;
     bool loop = true;
     std::vector<Track> tracks;
-    std::vector<std::pair<float, std::string>> events; // time, operation
+    std::vector<ClipEvent> events;
 };
 
 /// A state machine over named parameters; each state plays a clip.

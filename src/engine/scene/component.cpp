@@ -30,6 +30,12 @@ void Component::Invoke(const std::string& operation, float delay) {
         {handle, owner->SlotHandle(), operation, world.Time() + std::max(delay, 0.0f)});
 }
 
+void Component::InvokeRepeating(const std::string& operation, float delay, float repeatRate) {
+    World& world = GetWorld();
+    world.delayedCalls.push_back({handle, owner->SlotHandle(), operation,
+                                  world.Time() + std::max(delay, 0.0f), std::max(repeatRate, 0.0f)});
+}
+
 void Component::CancelInvoke() {
     std::erase_if(GetWorld().delayedCalls, [&](auto& c) { return c.component == handle; });
 }

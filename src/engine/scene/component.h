@@ -38,6 +38,8 @@ public:
     /// Calls the operation of that name after `delay` seconds of game time; it fires even while the object is
     /// inactive and is dropped when the object is removed.
     void Invoke(const std::string& operation, float delay);
+    /// Calls the operation after `delay` seconds and then every `repeatRate` seconds until cancelled.
+    void InvokeRepeating(const std::string& operation, float delay, float repeatRate);
     void CancelInvoke();
     void CancelInvoke(const std::string& operation);
     bool IsInvoking(const std::string& operation) const;

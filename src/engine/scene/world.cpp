@@ -129,8 +129,14 @@ void World::RunDelayedCalls() {
                      [](const DelayedCall& a, const DelayedCall& b) { return a.due < b.due; });
     for (auto& call : due) {
         auto* component = static_cast<Component*>(Slots::Resolve(call.component));
-        if (component && !component->GetObject().IsRemoved())
-            CallOperation(*component, call.operation, nullptr);
+        if (!component || component->GetObject().IsRemoved()) continue;
+        // The next call is queued first, so that the operation itself may cancel it.
+        if (call.repeatRate > 0) {
+            DelayedCall next = call;
+            next.due += call.repeatRate;
+            delayedCalls.push_back(std::move(next));
+        }
+        CallOperation(*component, call.operation, nullptr);
     }
 }
 

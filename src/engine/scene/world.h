@@ -111,6 +111,7 @@ private:
         Handle object;
         std::string operation;
         float due;
+        float repeatRate = 0; // seconds between calls of a repeating one; 0 for a single call
     };
     struct RunningRoutine {
         uint32_t id;

@@ -38,6 +38,7 @@ const Colour Red{1, 0, 0, 1};
 } // namespace
 
 void InGame_UI::Describe(Schema<InGame_UI>& schema) {
+    DescribeCountdowns(schema);
     schema.Field("inGameUI", &InGame_UI::inGameUI)
         .Field("pauseUI", &InGame_UI::pauseUI)
         .Field("endLevelUI", &InGame_UI::endLevelUI)

@@ -6,6 +6,7 @@
 #include "game/common/instance.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,7 +116,30 @@ public:
     float popDuration = 0.5f; // seconds of each pop
     // --- end of the results screen ---
 
+    // Switch countdowns, in InGame_UI_Countdowns.cpp.
+    struct LargeCountdownUI {
+        Ref<Text> largeCountdownText;
+        std::string trapID;
+    };
+    static void DescribeCountdowns(Schema<InGame_UI>& schema);
+    /// Starts the shared countdown of whole seconds afresh: a tick, a pulse and a colour from green to red.
+    void ShowCountdown(float duration);
+    /// Starts the minutes:seconds label of `trapID` afresh, making the label on its first use.
+    void AddTimer(const std::string& trapID, float duration);
+    Ref<Text> countdownText;
+    Colour startColor{0, 1, 0, 1};
+    Colour endColor{1, 0, 0, 1};
+    uint32_t countdownCoroutine = 0;            // the running shared countdown; 0 when none runs
+    std::vector<LargeCountdownUI> countdownsUI; // the labels of the running per-trap countdowns
+    std::map<std::string, uint32_t> activeCountdowns;
+
 private:
+    Routine CountdownCoroutine(float duration);
+    void ResetCountdownUI();
+    Routine CountdownCoroutine(std::string trapID, float duration, Ref<Text> largeCountdownText);
+    Ref<Text> MakeCountdownLabel(const std::string& trapID);
+    void PlaceCountdownLabels();
+
     void CheckIfNotPaused();
     void AnimateFruitTextUpdate(int fruitCount);
     void AnimateHealthTextUpdate(int healthValue, bool isIncreasing);
