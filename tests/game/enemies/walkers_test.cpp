@@ -24,7 +24,7 @@ struct Kind {
 };
 const Kind Jumper{"templates/enemies/jumper.yaml", 0.5f, 0.5f};
 const Kind Mushroom{"templates/enemies/mushroom.yaml", 0.6f, 0.6f};
-const Kind Spike{"templates/enemies/spike.yaml", 0.55f, 0.52f};
+const Kind Spike{"templates/enemies/spike.yaml", 0.65f, 0.6f};
 const Kind Raptor{"templates/enemies/raptor.yaml", 0.7f, 0.65f};
 const Kind Rino{"templates/enemies/rino.yaml", 0.6f, 0.6f};
 
