@@ -41,8 +41,15 @@
 #include "game/core/SoundEffectPlayer.h"
 #include "game/core/StarManager.h"
 #include "game/enemies/Enemy.h"
-#include "game/environment/Breakable.h"
+#include "game/enemies/EnemyAudio.h"
+#include "game/enemies/Enemy_Jumper.h"
+#include "game/enemies/Enemy_Mushroom.h"
+#include "game/enemies/Enemy_Raptor.h"
+#include "game/enemies/Enemy_Rino.h"
 #include "game/enemies/Enemy_Snort.h"
+#include "game/enemies/Enemy_Spike.h"
+#include "game/enemies/KillEnemy.h"
+#include "game/environment/Breakable.h"
 #include "game/environment/Sway.h"
 #include "game/pickups/Enemy_DropController.h"
 #include "game/pickups/Fruit_Droped_ByPlayer.h"
@@ -141,6 +148,13 @@ void RegisterComponents() {
     r.Register<Damage>("Damage");
     r.Register<Enemy>("Enemy");
     r.Register<Enemy_Snort>("Enemy_Snort");
+    r.Register<Enemy_Jumper>("Enemy_Jumper");
+    r.Register<Enemy_Mushroom>("Enemy_Mushroom");
+    r.Register<Enemy_Spike>("Enemy_Spike");
+    r.Register<Enemy_Raptor>("Enemy_Raptor");
+    r.Register<Enemy_Rino>("Enemy_Rino");
+    r.Register<EnemyAudio>("EnemyAudio");
+    r.Register<KillEnemy>("KillEnemy");
     r.Register<InvincibilityPowerUp>("InvincibilityPowerUp");
     r.Register<Dead_Zone>("Dead_Zone");
     r.Register<Trap>("Trap");

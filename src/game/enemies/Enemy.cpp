@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "game/core/AudioManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/player/Player.h"
 
 namespace ff {
 
@@ -38,6 +39,7 @@ Vec2 PositionOf(const Ref<Object>& point, const Object& fallback) {
 
 void Enemy::Start() {
     CollectInTree(GetObject(), sr, false); // the drawing's parts exist once their objects were made
+    for (Sprite* sprite : sr) originalMat.push_back(sprite->flash);
     anim = GetObject().Get<Animator>();
     rb = GetObject().Get<Body>();
     RepeatFindPlayer();
@@ -89,6 +91,15 @@ void Enemy::CollisionChecks() {
         breakFrom && static_cast<bool>(physics->Raycast(breakFrom->Position(), forward,
                                                         breakableCheckDistance, whatIsBreakable));
     playerDetection = physics->Raycast(wallFrom, forward, SightDistance, LayerMask{~whatToIgnore.bits});
+}
+
+bool Enemy::PlayerInSight() const {
+    return playerDetection && playerDetection.collider->GetObject().Get<Player>() != nullptr;
+}
+
+bool Enemy::PlayerInCircle(const Ref<Object>& centre, float radius) const {
+    auto* physics = GetWorld().FindSystem<PhysicsWorld>();
+    return !physics->OverlapCircle(PositionOf(centre, GetObject()), radius, whatIsPlayer).empty();
 }
 
 void Enemy::WalkAround(float dt) {
@@ -175,9 +186,9 @@ void Enemy::PlayEnemySFX(int sfxToPlay) {
 }
 
 Routine Enemy::FlashEffect() {
-    for (Sprite* sprite : sr) sprite->flash = 1;
+    for (Sprite* sprite : sr) sprite->flash = whiteFlashMat;
     co_await Seconds(flashDuration);
-    for (Sprite* sprite : sr) sprite->flash = 0;
+    for (size_t i = 0; i < sr.size(); ++i) sr[i]->flash = originalMat[i];
 }
 
 Routine Enemy::DisableDamageColliders(float duration) {

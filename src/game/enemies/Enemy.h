@@ -22,7 +22,8 @@ class Sprite;
 class Enemy : public Damage {
 public:
     template <typename T> static void Describe(Schema<T>& schema) {
-        schema.Field("flashDuration", &Enemy::flashDuration)
+        schema.Field("whiteFlashMat", &Enemy::whiteFlashMat)
+            .Field("flashDuration", &Enemy::flashDuration)
             .Field("facingDirection", &Enemy::facingDirection)
             .Field("whatIsBreakable", &Enemy::whatIsBreakable)
             .Field("whatIsGround", &Enemy::whatIsGround)
@@ -101,15 +102,21 @@ protected:
     void DropFruits();
     Vec2 Velocity() const;
     void SetVelocity(Vec2 v);
+    /// The line-of-sight ray of the last checks stopped at the player.
+    bool PlayerInSight() const;
+    /// A collider on the player's layers lies within `radius` of `centre` (the enemy itself when unset).
+    bool PlayerInCircle(const Ref<Object>& centre, float radius) const;
 
     // References
-    std::vector<Sprite*> sr; // every sprite of the drawing, which flashes white together
+    std::vector<Sprite*> sr;        // every sprite of the drawing, which flashes white together
+    std::vector<float> originalMat; // each sprite's own whiteness, restored after a flash
     Animator* anim = nullptr;
     Body* rb = nullptr;
     Ref<Object> player;
 
     // FX
-    float flashDuration = 0.1f;
+    float whiteFlashMat = 1;    // how white the drawing shows during a flash, 0 to 1
+    float flashDuration = 0.1f; // seconds
     TemplateRef deathFX;
     TemplateRef deathBitsFX;
 
