@@ -114,8 +114,18 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(World& world,
                 }
                 clip.tracks.push_back(std::move(track));
             }
-        for (auto event : c.second["events"])
-            clip.events.emplace_back(event[0].as<float>(), event[1].as<std::string>());
+        for (auto event : c.second["events"]) {
+            if (!event.IsSequence() || event.size() < 2)
+                throw DataError(fmt::format("{}: an event is [time, operation] or [time, operation, number]",
+                                            where(event)));
+            ClipEvent entry{event[0].as<float>(), event[1].as<std::string>(), {}};
+            if (event.size() > 2) {
+                entry.argument.kind = OperationArgument::Kind::Int;
+                entry.argument.intValue = event[2].as<int>();
+                entry.argument.floatValue = event[2].as<float>();
+            }
+            clip.events.push_back(std::move(entry));
+        }
         controller->clips[clip.name] = std::move(clip);
     }
     for (auto s : root["states"]) {
@@ -306,7 +316,7 @@ void Animator::FireEvents(const Clip& clip, float from, float to) {
     if (clip.events.empty() || to <= from) return;
     float passFrom = clip.loop ? std::fmod(from, clip.length) : from;
     float span = to - from;
-    for (auto& [time, operation] : clip.events) {
+    for (auto& [time, operation, argument] : clip.events) {
         // An event fires once per pass, also when a frame steps over it.
         bool crossed = clip.loop
                            ? (time >= passFrom && time < passFrom + span) ||
@@ -316,7 +326,7 @@ void Animator::FireEvents(const Clip& clip, float from, float to) {
         bool handled = false;
         for (auto& component : GetObject().Components())
             if (component->Type() && component->Type()->FindOperation(operation)) {
-                GetWorld().CallOperation(*component, operation, nullptr);
+                GetWorld().CallOperation(*component, operation, &argument);
                 handled = true;
             }
         if (!handled)

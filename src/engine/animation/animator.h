@@ -27,12 +27,19 @@ struct Track {
     glm::vec4 Sample(float time) const;
 };
 
+/// An operation a clip calls at its time, with a number for operations that take one ([0.3, PlaySFX, 12]).
+struct ClipEvent {
+    float time = 0;
+    std::string operation;
+    OperationArgument argument;
+};
+
 struct Clip {
     std::string name;
     float length = 1;
     bool loop = true;
     std::vector<Track> tracks;
-    std::vector<std::pair<float, std::string>> events; // time, operation
+    std::vector<ClipEvent> events;
 };
 
 /// A state machine over named parameters; each state plays a clip.
