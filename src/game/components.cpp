@@ -50,7 +50,16 @@
 #include "game/enemies/Enemy_Spike.h"
 #include "game/enemies/KillEnemy.h"
 #include "game/environment/Breakable.h"
+#include "game/environment/Clouds.h"
+#include "game/environment/Destroy_Animation.h"
+#include "game/environment/Destructible.h"
+#include "game/environment/GrassExternalVelocityTrigger.h"
+#include "game/environment/GrassVelocityController.h"
+#include "game/environment/Lightning.h"
+#include "game/environment/ParllaxBackground.h"
+#include "game/environment/PlantInteraction.h"
 #include "game/environment/Sway.h"
+#include "game/environment/TurtleTalk.h"
 #include "game/pickups/Enemy_DropController.h"
 #include "game/pickups/Fruit_Droped_ByPlayer.h"
 #include "game/pickups/Fruit_DroppedByEnemy.h"
@@ -143,6 +152,15 @@ void RegisterComponents() {
     r.Register<Helath_DroppedByBox>("Helath_DroppedByBox");
     r.Register<HealthBox>("HealthBox");
     r.Register<Breakable>("Breakable");
+    r.Register<Clouds>("Clouds");
+    r.Register<Destroy_Animation>("Destroy_Animation");
+    r.Register<Destructible>("Destructible");
+    r.Register<GrassExternalVelocityTrigger>("GrassExternalVelocityTrigger");
+    r.Register<GrassVelocityController>("GrassVelocityController");
+    r.Register<Lightning>("Lightning");
+    r.Register<ParllaxBackground>("ParllaxBackground");
+    r.Register<PlantInteraction>("PlantInteraction");
+    r.Register<TurtleTalk>("TurtleTalk");
     r.Register<Health_DropController>("Health_DropController");
     r.Register<GenericDropController>("GenericDropController");
     r.Register<Damage>("Damage");

@@ -44,6 +44,7 @@ struct App::Impl {
     std::map<int, SDL_Texture*> textures;
     std::map<int, TTF_Font*> fonts; // by pixel height
     AssetReader assets;
+    std::shared_ptr<std::vector<AssetReader>> folders = std::make_shared<std::vector<AssetReader>>();
     Ref<Object> viewpoint; // the placed camera of the tools
     Vec2 mouse{0, 0};      // layout units, for the wheel
     int width = 0, height = 0;
@@ -162,6 +163,8 @@ struct App::Impl {
     }
 };
 
+void App::AddAssetFolder(const std::string& folder) { impl->folders->push_back(FileAssets(folder)); }
+
 App::App(Options opts) : impl(std::make_unique<Impl>()), options(std::move(opts)) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = fmt::format("Fernfoot needs a display, and none could be opened ({}).", SDL_GetError());
@@ -189,7 +192,12 @@ App::App(Options opts) : impl(std::make_unique<Impl>()), options(std::move(opts)
     SDL_GetRendererOutputSize(impl->renderer, &impl->width, &impl->height);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 
-    impl->assets = FileAssets(FindAssetRoot());
+    impl->assets = [folders = impl->folders, baked = FileAssets(FindAssetRoot())](
+                       const std::string& path) -> std::optional<std::string> {
+        for (auto& folder : *folders)
+            if (auto text = folder(path)) return text;
+        return baked(path);
+    };
     store =
         options.storeFile.empty() ? std::make_unique<Store>() : std::make_unique<Store>(options.storeFile);
     world = std::make_unique<World>(impl->assets, *store, options.seed);

@@ -36,6 +36,9 @@ public:
     int Width() const;
     int Height() const;
 
+    /// A folder whose files are read before the game's assets, such as the scenes the tests play.
+    void AddAssetFolder(const std::string& folder);
+
     /// Runs until the window closes.
     int Run();
     /// Handles pending window and device events; false once the window was closed.

@@ -43,6 +43,7 @@ const char* Usage() {
            "       fernfoot-tool bench\n"
            "A script has one command to a line ('#' starts a comment):\n"
            "  open SCENE NAME          wait FRAMES             shot FILE.png        print\n"
+           "  open FILE.yaml           (a scene file outside the game; its folder is read first)\n"
            "  key down|up KEY          click PATH/OF/ELEMENT\n"
            "  touch down|move FINGER X Y, touch up FINGER [X Y]   (pixels from the top-left corner)\n"
            "  pad add|remove, pad down|up south|east|west|north|start|select, pad stick X Y\n"

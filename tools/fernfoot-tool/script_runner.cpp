@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fmt/format.h>
 #include <set>
 #include <sstream>
@@ -179,6 +180,18 @@ void ScriptRunner::Open(const ScriptLine& line) {
             return;
         }
         names += (names.empty() ? "" : ", ") + scene.name;
+    }
+    // A scene file outside the game (one the tests play) joins the list; its folder is read first.
+    std::filesystem::path file(line.rest);
+    if (file.extension() == ".yaml" && std::filesystem::is_regular_file(file)) {
+        if (checking) return;
+        app.AddAssetFolder(file.parent_path().string());
+        auto list = world.SceneList();
+        list.push_back({line.rest, file.filename().string()});
+        world.SetSceneList(std::move(list));
+        world.RequestScene(line.rest);
+        Frames(1);
+        return;
     }
     Fault(fmt::format("no scene named '{}' (there are: {})", line.rest, names));
 }

@@ -9,15 +9,37 @@
 
 namespace ff {
 
+namespace {
+constexpr int BendStrips = 5; // a bent picture is drawn as this many strips, bottom to top
+} // namespace
+
 void DrawContext::Frame(const SpriteFrame& frame, const Affine& matrix, Colour colour, bool flipX,
-                        float flash) {
+                        float flash, float bend) {
     Vec2 lo = -frame.pivot, hi = frame.size - frame.pivot;
-    Vec2 corners[4] = {matrix.Apply(lo), matrix.Apply({hi.x, lo.y}), matrix.Apply(hi),
-                       matrix.Apply({lo.x, hi.y})};
     float u0 = flipX ? frame.uvMax.x : frame.uvMin.x, u1 = flipX ? frame.uvMin.x : frame.uvMax.x;
-    Vec2 uvs[4] = {{u0, frame.uvMax.y}, {u1, frame.uvMax.y}, {u1, frame.uvMin.y}, {u0, frame.uvMin.y}};
     if (flash > 0) colour = Lerp(colour, Colour{1, 1, 1, colour.a}, Clamp01(flash));
-    list.Quad(list.world, frame.texture, corners, uvs, colour);
+    if (bend == 0 || hi.y <= 0) {
+        Vec2 corners[4] = {matrix.Apply(lo), matrix.Apply({hi.x, lo.y}), matrix.Apply(hi),
+                           matrix.Apply({lo.x, hi.y})};
+        Vec2 uvs[4] = {{u0, frame.uvMax.y}, {u1, frame.uvMax.y}, {u1, frame.uvMin.y}, {u0, frame.uvMin.y}};
+        list.Quad(list.world, frame.texture, corners, uvs, colour);
+        return;
+    }
+    // The shift grows with the square of the height above the pivot: upright at the foot, leaning at the top.
+    auto shift = [&](float y) {
+        float t = std::max(y, 0.0f) / hi.y;
+        return bend * t * t;
+    };
+    for (int strip = 0; strip < BendStrips; ++strip) {
+        float a = static_cast<float>(strip) / BendStrips, b = static_cast<float>(strip + 1) / BendStrips;
+        float y0 = lo.y + (hi.y - lo.y) * a, y1 = lo.y + (hi.y - lo.y) * b;
+        float v0 = frame.uvMax.y + (frame.uvMin.y - frame.uvMax.y) * a,
+              v1 = frame.uvMax.y + (frame.uvMin.y - frame.uvMax.y) * b;
+        Vec2 corners[4] = {matrix.Apply({lo.x + shift(y0), y0}), matrix.Apply({hi.x + shift(y0), y0}),
+                           matrix.Apply({hi.x + shift(y1), y1}), matrix.Apply({lo.x + shift(y1), y1})};
+        Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        list.Quad(list.world, frame.texture, corners, uvs, colour);
+    }
 }
 
 Rect DrawContext::Bounds(const SpriteFrame& frame) { return {-frame.pivot, frame.size - frame.pivot}; }

@@ -16,9 +16,11 @@ struct DrawContext {
     DrawList& list;
     const SpriteAtlas& atlas;
     Rect view; // world rectangle in sight
-    /// A sprite frame placed by a world matrix (the frame's pivot at the matrix origin).
+    /// A sprite frame placed by a world matrix (the frame's pivot at the matrix origin). A bend shifts its
+    /// top that many of its own units sideways along a curve that leaves everything at or below the pivot in
+    /// place.
     void Frame(const SpriteFrame& frame, const struct Affine& matrix, Colour colour, bool flipX = false,
-               float flash = 0);
+               float flash = 0, float bend = 0);
     /// The part `source` of a frame (units from its pivot, y up) stretched over `target` (the same units,
     /// placed by the matrix). Its uvs stay half a texel inside the part, so that pieces laid edge to edge
     /// (terrain cells, repeated backdrops) never blend in the transparent border around them.

@@ -31,11 +31,12 @@ void Sprite::Emit(DrawContext& context) const {
     const SpriteFrame* f = Frame();
     if (!f) return;
     const Affine& m = GetObject().WorldMatrix();
-    float reach = std::max(f->size.x, f->size.y) *
+    float bend = material.Bend();
+    float reach = (std::max(f->size.x, f->size.y) + std::abs(bend)) *
                   std::max(std::abs(m.a) + std::abs(m.c), std::abs(m.b) + std::abs(m.d));
     Rect bounds{m.offset - Vec2(reach, reach), m.offset + Vec2(reach, reach)};
     if (!bounds.Overlaps(context.view)) return;
-    context.Frame(*f, m, colour, flipX, flash);
+    context.Frame(*f, m, colour, flipX, flash, bend);
 }
 
 } // namespace ff

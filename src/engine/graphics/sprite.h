@@ -2,6 +2,7 @@
 
 #include "engine/base/math.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/sprite_material.h"
 #include "engine/scene/schema.h"
 
 namespace ff {
@@ -25,7 +26,8 @@ public:
             .Field("flipX", &Sprite::flipX)
             .Field("sortingLayer", &Sprite::sortingLayer)
             .Field("order", &Sprite::order)
-            .Field("flash", &Sprite::flash);
+            .Field("flash", &Sprite::flash)
+            .Field("material", &Sprite::material);
     }
 
     void SetSprite(const std::string& name);
@@ -36,7 +38,8 @@ public:
     bool flipX = false;
     int sortingLayer = 0; // backdrop < 0 < foreground
     int order = 0;
-    float flash = 0; // 0..1 towards white
+    float flash = 0;         // 0..1 towards white
+    SpriteMaterial material; // this sprite's own parameters; the bending ones bend it
 
     void Awake() override;
     void Emit(DrawContext& context) const override;

@@ -248,7 +248,7 @@ void BackdropLayer::Emit(DrawContext& context) const {
     float period = spacing > 0 ? spacing : tileWidth;
     float up = verticalFactor >= 0 ? verticalFactor : factor;
     float shift = centre.x * (1 - factor) + drift * GetWorld().Time() + GetObject().Position().x;
-    float y = baseline + centre.y * (1 - up);
+    float y = baseline + GetObject().Position().y + centre.y * (1 - up);
     if (!repeat) {
         EmitCopy(context, *frame, {shift, y}, scale);
         return;
@@ -256,6 +256,14 @@ void BackdropLayer::Emit(DrawContext& context) const {
     float first = shift + std::floor((context.view.min.x - tileWidth - shift) / period) * period;
     for (float x = first; x < context.view.max.x; x += period)
         if (x + tileWidth > context.view.min.x) EmitCopy(context, *frame, {x, y}, scale);
+}
+
+float BackdropLayer::Period() const {
+    auto* atlas = GetWorld().FindSystem<SpriteAtlas>();
+    const SpriteFrame* frame = atlas ? atlas->Find(sprite) : nullptr;
+    if (!frame) return 0;
+    float width = frame->size.x * (height > 0 ? height / frame->size.y : 1);
+    return repeat && spacing > 0 ? spacing : width;
 }
 
 void BackdropLayer::EmitCopy(DrawContext& context, const SpriteFrame& frame, Vec2 bottomLeft,

@@ -53,11 +53,15 @@ private:
 };
 
 /// A backdrop picture that scrolls slower than the world (factor 0 moves with the camera, 1 with the world)
-/// and repeats sideways. The sky stretches to fill the view.
+/// and repeats sideways. The sky stretches to fill the view. With factor 1 it stands where its object
+/// stands, so that something else can move it at its own rate.
 class BackdropLayer : public Drawable {
 public:
     static void Describe(Schema<BackdropLayer>& schema);
     void Emit(DrawContext& context) const override;
+    /// Units from one copy to the next (its own width when it does not repeat): moving a repeating layer by
+    /// this much leaves the picture as it was. 0 before the atlas knows its sprite.
+    float Period() const;
     int SortingLayer() const override { return sortingLayer; }
     int Order() const override { return order; }
 

@@ -16,6 +16,7 @@ inline constexpr int PoundLanding = 7;
 inline constexpr int JeepGlide = 9;
 inline constexpr int Checkpoint = 13;
 inline constexpr int EnemyHit = 30;
+inline constexpr int DestructibleBroken = 36;
 inline constexpr int FruitTouch = 40;
 inline constexpr int Invincibility = 42;
 inline constexpr int FloorSwitch = 43;

@@ -14,6 +14,8 @@
 #include "game/core/PlayerManager.h"
 #include "game/enemies/Enemy.h"
 #include "game/environment/Breakable.h"
+#include "game/environment/Destructible.h"
+#include "game/environment/TurtleTalk.h"
 
 namespace ff {
 
@@ -489,23 +491,6 @@ Routine Player::RearmAfterStomp() {
     canBeKnocked = true;
 }
 
-namespace {
-/// Asks a component that belongs to props by its name, so that the dinosaur needs none of them to exist.
-bool CallOnNamed(Object& object, const std::string& type, const std::string& operation) {
-    for (auto& component : object.Components())
-        if (component->TypeName() == type) {
-            object.GetWorld().CallOperation(*component, operation, nullptr);
-            return true;
-        }
-    return false;
-}
-bool HasNamed(const Object& object, const std::string& type) {
-    for (auto& component : object.Components())
-        if (component->TypeName() == type) return true;
-    return false;
-}
-} // namespace
-
 bool Player::AlreadyHit(const Collider& collider) const {
     for (const Ref<Collider>& hit : hitEnemies)
         if (hit.Get() == &collider) return true;
@@ -539,9 +524,9 @@ void Player::CheckForEnemy() {
             }
         }
         if (object.tag == "TalkTrigger" && attacking) {
-            if (HasNamed(object, "TurtleTalk")) {
+            if (TurtleTalk* turtle = object.Get<TurtleTalk>()) {
                 manager.ScreenShake(facingDirection, Shake::Small);
-                CallOnNamed(object, "TurtleTalk", "ActivateTalk");
+                turtle->ActivateTalk();
             }
             hitEnemies.emplace_back(collider);
         }
@@ -578,8 +563,10 @@ void Player::CheckGroundPoundCollision() {
             enemy->PlayDeathFX();
             canBeKnocked = false;
         }
-        if (!CallOnNamed(object, "Destructible", "DestroyObject"))
-            if (Breakable* prop = object.Get<Breakable>()) prop->DestroyObject();
+        if (Destructible* block = object.Get<Destructible>())
+            block->DestroyObject();
+        else if (Breakable* prop = object.Get<Breakable>())
+            prop->DestroyObject();
     }
 }
 
