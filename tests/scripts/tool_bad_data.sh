@@ -38,7 +38,7 @@ expect_fault() { # what, expected "file:line", expected words of the message, co
 check() { (cd "$work" && ./fernfoot-tool check); }
 
 player=templates/player.yaml
-level=levels/fern-valley-trial.yaml
+level=levels/first-steps.yaml
 start=templates/start-point.yaml
 zone=templates/camera-zone.yaml
 clips=animations/dinosaur.yaml

@@ -25,6 +25,7 @@ expect health = 20
 expect health >= 20
 expect health <= 20
 expect fruits = 0
+expect saved Level1TotalFruits > 40
 expect x >= 5.99
 expect x <= 6.01
 touch down 0 320 180
@@ -47,10 +48,12 @@ fi
 [ -z "$(find "$work/home" -type f)" ] || fail "a run wrote records at home: $(find "$work/home" -type f)"
 
 # A failed expectation fails the run but the script goes on.
-printf 'wait 5\nexpect health = 3\nexpect scene MainMenu\nprint\n' > "$work/expect.txt"
+printf 'wait 5\nexpect health = 3\nexpect scene MainMenu\nexpect saved Nowhere = 1\nprint\n' > "$work/expect.txt"
 run "$work/expect.txt" && fail "failed expectations passed"
 grep -qF "expect.txt:2: expected health = 3, found 20" "$work/out" || fail "health: $(cat "$work/out")"
 grep -qF "expect.txt:3: expected scene 'MainMenu', found 'Level 1'" "$work/out" || fail "scene: $(cat "$work/out")"
+grep -qF "expect.txt:4: expected saved Nowhere = 1, but no number is saved as Nowhere" "$work/out" ||
+    fail "saved: $(cat "$work/out")"
 grep -q '^scene=' "$work/out" || fail "the script stopped at the first failed expectation"
 
 # Every wrong line is named with what is wrong, and none of the script runs.
@@ -67,6 +70,8 @@ wrong=(
     "pad stick 0 1.5|from -1 to 1"
     "pad remove|no pad is plugged in"
     "expect x >> 3|not one of < > = <= >="
+    "expect saved Level1BestTime >> 3|not one of < > = <= >="
+    "expect saved Level1BestTime|expect saved KEY"
     "expect speed > 3|nothing called 'speed'"
     "expect y > high|'high' is not a number"
     "expect not flying|'flying' is not grounded, gliding or wallsliding"

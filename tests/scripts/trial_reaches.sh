@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays the trial stretch through the real input path and holds the dinosaur to its reaches.
+# Plays the flat start of level 1 through the real input path and holds the dinosaur to its reaches.
 set -euo pipefail
 build=$1
 script=$(mktemp)

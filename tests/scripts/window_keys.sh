@@ -9,7 +9,7 @@ build=$(cd "$1" && pwd)
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 game=$build/fernfoot
 probe=$build/tests/fernfoot-shot-probe
-level=$source_dir/assets/levels/fern-valley-trial.yaml
+level=$source_dir/assets/levels/first-steps.yaml
 give_up_after=90 # seconds for the whole run
 
 for tool in Xvfb xdotool xwd; do

@@ -1,6 +1,8 @@
 #include "game_probe.h"
 
+#include "engine/base/store.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerManager.h"
 #include "game/player/Player.h"
@@ -45,6 +47,15 @@ std::optional<float> GameProbe::Number(const std::string& name) const {
     if (name == "health" && players) return static_cast<float>(players->Health());
     if (name == "fruits" && players) return static_cast<float>(players->fruits);
     if (name == "timer" && game) return game->timer;
+    return std::nullopt;
+}
+
+std::optional<float> GameProbe::Saved(const std::string& key) const {
+    const auto& values = world.GetStore().Values();
+    auto found = values.find(key);
+    if (found == values.end()) return std::nullopt;
+    if (auto* whole = std::get_if<int>(&found->second)) return static_cast<float>(*whole);
+    if (auto* decimal = std::get_if<float>(&found->second)) return *decimal;
     return std::nullopt;
 }
 

@@ -20,6 +20,8 @@ public:
     /// yet, no managers in the scene).
     std::optional<float> Number(const std::string& name) const;
     static bool IsNumber(const std::string& name);
+    /// A whole or decimal number kept in the saved records under `key`; nothing for a missing key or a text.
+    std::optional<float> Saved(const std::string& key) const;
     /// grounded, gliding or wallsliding, from the live player; nothing without one.
     std::optional<bool> Flag(const std::string& name) const;
     static bool IsFlag(const std::string& name);

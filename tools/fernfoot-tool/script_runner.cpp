@@ -306,11 +306,13 @@ void ScriptRunner::Print(const ScriptLine& line) {
 void ScriptRunner::Expect(const ScriptLine& line) {
     static const char* form =
         "expect scene NAME | expect [not] grounded|gliding|wallsliding | expect x|y|health|fruits|timer "
-        "<|>|=|<=|>= NUMBER";
+        "<|>|=|<=|>= NUMBER | expect saved KEY <|>|=|<=|>= NUMBER";
     if (line.words.empty()) Fault(fmt::format("expect is: {}", form));
     const std::string& what = line.words[0];
     if (what == "scene")
         ExpectScene(line);
+    else if (what == "saved")
+        ExpectSaved(line);
     else if (what == "not" || GameProbe::IsFlag(what))
         ExpectFlag(line);
     else if (GameProbe::IsNumber(what))
@@ -344,19 +346,39 @@ void ScriptRunner::ExpectNumber(const ScriptLine& line) {
     ExpectWords(line, 3, 3, "expect x|y|health|fruits|timer <|>|=|<=|>= NUMBER");
     const std::string& what = line.words[0];
     const std::string& op = line.words[1];
-    static const std::set<std::string> operators{"<", ">", "=", "<=", ">="};
-    if (!operators.contains(op)) Fault(fmt::format("'{}' is not one of < > = <= >=", op));
-    float value = ReadNumber(line.words[2], "a number");
+    float value = ReadComparison(op, line.words[2]);
     if (checking) return;
     auto actual = probe.Number(what);
     if (!actual) Fault(fmt::format("expected {} {} {:g}, but the game has no {} now", what, op, value, what));
-    bool near = std::abs(*actual - value) < Tolerance;
-    bool holds = op == "<"    ? *actual < value
-                 : op == ">"  ? *actual > value
-                 : op == "<=" ? *actual < value || near
-                 : op == ">=" ? *actual > value || near
+    Compare(what, op, value, *actual);
+}
+
+void ScriptRunner::ExpectSaved(const ScriptLine& line) {
+    ExpectWords(line, 4, 4, "expect saved KEY <|>|=|<=|>= NUMBER");
+    const std::string& key = line.words[1];
+    const std::string& op = line.words[2];
+    float value = ReadComparison(op, line.words[3]);
+    if (checking) return;
+    auto actual = probe.Saved(key);
+    if (!actual)
+        Fault(fmt::format("expected saved {} {} {:g}, but no number is saved as {}", key, op, value, key));
+    Compare(key, op, value, *actual);
+}
+
+float ScriptRunner::ReadComparison(const std::string& op, const std::string& number) {
+    static const std::set<std::string> operators{"<", ">", "=", "<=", ">="};
+    if (!operators.contains(op)) Fault(fmt::format("'{}' is not one of < > = <= >=", op));
+    return ReadNumber(number, "a number");
+}
+
+void ScriptRunner::Compare(const std::string& what, const std::string& op, float value, float actual) {
+    bool near = std::abs(actual - value) < Tolerance;
+    bool holds = op == "<"    ? actual < value
+                 : op == ">"  ? actual > value
+                 : op == "<=" ? actual < value || near
+                 : op == ">=" ? actual > value || near
                               : near;
-    if (!holds) Fault(fmt::format("expected {} {} {:g}, found {:g}", what, op, value, *actual));
+    if (!holds) Fault(fmt::format("expected {} {} {:g}, found {:g}", what, op, value, actual));
 }
 
 // --- Fingers ---

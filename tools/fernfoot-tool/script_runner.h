@@ -59,6 +59,9 @@ private:
     void ExpectScene(const ScriptLine& line);
     void ExpectFlag(const ScriptLine& line);
     void ExpectNumber(const ScriptLine& line);
+    void ExpectSaved(const ScriptLine& line);
+    static float ReadComparison(const std::string& op, const std::string& number);
+    static void Compare(const std::string& what, const std::string& op, float value, float actual);
     void PadButton(const ScriptLine& line, bool down);
     void PadStick(const ScriptLine& line);
     void Finger(int finger, bool down, Vec2 at);

@@ -29,10 +29,12 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-/// A legend entry and the file it was written in, for errors.
+/// A legend entry and the file it was written in, for errors. `under` names the object its copies hang
+/// from (say, the fruit manager, which gathers the points below it); empty, they are roots of the scene.
 struct LegendEntry {
     YAML::Node node;
     std::string file;
+    std::string under;
 };
 
 /// What the characters of a level's maps stand for: ground (by the layer it is on) or objects to place.
@@ -56,8 +58,18 @@ struct Legend {
             else if (value.IsMap() && value["ground"] && value.size() == 1)
                 ground[key[0]] = GroundLayer(value["ground"], context);
             else
-                objects[key[0]] = {value, context.file};
+                objects[key[0]] = Placed(value, context);
         }
+    }
+
+    static LegendEntry Placed(const YAML::Node& value, LoadContext& context) {
+        if (!value.IsMap() || !value["under"]) return {value, context.file, {}};
+        // A copy without the key: the node read from the file is shared with later loads (and assigning
+        // one node to another would write through to it).
+        YAML::Node node = YAML::Clone(value);
+        node.remove("under");
+        return {node, context.file,
+                ReadScalar<std::string>(value["under"], context, "the path of an object")};
     }
 
     static std::string GroundLayer(const YAML::Node& node, LoadContext& context) {
@@ -166,9 +178,14 @@ void BuildLevel(World& world, const YAML::Node& level, LoadContext& context, std
     for (auto& [cell, c] : cells.placed) {
         const LegendEntry& entry = legend.objects.at(c);
         FileScope scope(context, entry.file);
-        Object* object = loader::BuildNode(world, entry.node, nullptr, context);
-        object->SetLocalPosition(object->LocalPosition() + Vec2(cell.x + 0.5f, static_cast<float>(cell.y)));
-        roots.push_back(object);
+        Object* parent = nullptr;
+        if (!entry.under.empty() && !(parent = world.FindByPath(entry.under)))
+            ThrowDataError(context, entry.node,
+                           fmt::format("'{}' is placed under '{}', which the scene lacks", c, entry.under));
+        Object* object = loader::BuildNode(world, entry.node, parent, context);
+        // The cell is a place in the world, wherever the object hangs.
+        object->SetPosition(object->LocalPosition() + Vec2(cell.x + 0.5f, static_cast<float>(cell.y)));
+        if (!parent) roots.push_back(object);
     }
 }
 

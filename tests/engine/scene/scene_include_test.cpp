@@ -7,6 +7,7 @@
 #include "game/components.h"
 #include "support/memory_assets.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -124,4 +125,42 @@ TEST_F(SceneIncludeTest, ASceneWithoutALevelTakesTheLastIncludedLevel) {
     std::vector<std::string> names;
     for (Object* root : roots) names.push_back(root->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"Backdrop", "Camera", "Terrain", "Fern"}));
+}
+
+// A legend entry may hang its copies under an object of the scene (the points a manager gathers); each
+// still stands on its own cell, wherever that object is. A second load of the same files does the same.
+TEST_F(SceneIncludeTest, ALegendEntryCanHangItsCopiesUnderAnObject) {
+    const char* scene = R"(objects:
+  - name: Points
+    position: [100, 50]
+level:
+  legend:
+    '#': ground
+    'o': { name: Point, under: Points, position: [0, 0.5] }
+  sections:
+    - at: [10, 0]
+      map: |
+        .o
+        o#
+)";
+    for (int load = 1; load <= 2; ++load) {
+        auto roots = Build(scene);
+        ASSERT_EQ(roots.size(), 2u) << "load " << load; // the points are no roots of their own
+        auto points = roots[0]->Children();
+        ASSERT_EQ(points.size(), 2u) << "load " << load;
+        std::vector<Vec2> at{points[0]->Position(), points[1]->Position()};
+        std::sort(at.begin(), at.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
+        EXPECT_EQ(at[0], Vec2(10.5f, 0.5f));
+        EXPECT_EQ(at[1], Vec2(11.5f, 1.5f));
+    }
+
+    loader::ClearCache();
+    std::string error;
+    try {
+        Build("level:\n  legend: { 'o': { name: Point, under: Nowhere } }\n  sections:\n    - map: |\n       "
+              " o\n");
+    } catch (const DataError& fault) {
+        error = fault.what();
+    }
+    EXPECT_NE(error.find("'o' is placed under 'Nowhere', which the scene lacks"), std::string::npos) << error;
 }

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The fruit of a run through level 1 is still in the bank when the game starts again: one run plays the
+# level to its goal with the keyboard and waits through the results, a second run on the same records looks.
+set -euo pipefail
+build=$1
+# shellcheck source=lib/checks.sh
+source "$(dirname "$0")/lib/checks.sh"
+routes=$(dirname "$0")/../routes
+
+run() { # script
+    env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOME="$work/home" XDG_DATA_HOME="$work/home" \
+        "$build/fernfoot-tool" run "$1" --save "$work/records" > "$work/out" 2>&1
+}
+said() { grep -v '^info' "$work/out"; }
+
+mkdir "$work/home"
+run "$routes/first-steps-keys.txt" || fail "the run to the goal: $(said)"
+
+cat > "$work/look.txt" <<'SCRIPT'
+# the game starts again on the kept records
+wait 30
+expect saved Level1BestTime < 40
+expect saved Level1LastFruits > 50
+expect saved TotalFruitsCollected > 50
+SCRIPT
+run "$work/look.txt" || fail "after a restart: $(said)"
+
+finish first_steps_bank
