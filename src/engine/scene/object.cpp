@@ -15,8 +15,10 @@ Object::~Object() { Slots::Release(handle); }
 
 std::string Object::Path() const { return parent ? parent->Path() + "/" + name : name; }
 
+// An object made at run time is active in itself but not yet in the hierarchy: its first SetActive(true)
+// brings it in, once it has been filled.
 void Object::SetActive(bool active) {
-    if (activeSelf == active) return;
+    if (activeSelf == active && (created || !active)) return;
     activeSelf = active;
     bool parentActive = !parent || parent->activeInHierarchy;
     if (!created && !parentActive) return;

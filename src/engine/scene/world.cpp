@@ -120,8 +120,9 @@ void World::RunPendingStarts() {
 }
 
 void World::RunDelayedCalls() {
-    auto firstDue = std::stable_partition(delayedCalls.begin(), delayedCalls.end(),
-                                          [&](const DelayedCall& call) { return call.due > gameTime; });
+    auto firstDue =
+        std::stable_partition(delayedCalls.begin(), delayedCalls.end(),
+                              [&](const DelayedCall& call) { return call.due > gameTime + DueTolerance; });
     std::vector<DelayedCall> due(std::make_move_iterator(firstDue),
                                  std::make_move_iterator(delayedCalls.end()));
     delayedCalls.erase(firstDue, delayedCalls.end());
@@ -170,10 +171,10 @@ void World::RunRoutines() {
             ready = true;
             break;
         case Wait::Kind::GameSeconds:
-            ready = (wait.remaining -= deltaTime) <= 0;
+            ready = (wait.remaining -= deltaTime) <= DueTolerance;
             break;
         case Wait::Kind::RealSeconds:
-            ready = (wait.remaining -= FrameTime) <= 0;
+            ready = (wait.remaining -= FrameTime) <= DueTolerance;
             break;
         case Wait::Kind::Condition:
             ready = !wait.condition || wait.condition();
@@ -283,8 +284,8 @@ void World::KeepAcrossScenes(Object& object) {
 void World::RunRemovals() {
     std::vector<Handle> due;
     for (auto& removal : removals)
-        if (removal.due <= gameTime) due.push_back(removal.object);
-    std::erase_if(removals, [&](auto& r) { return r.due <= gameTime; });
+        if (removal.due <= gameTime + DueTolerance) due.push_back(removal.object);
+    std::erase_if(removals, [&](auto& r) { return r.due <= gameTime + DueTolerance; });
     for (Handle handle : due)
         if (auto* object = static_cast<Object*>(Slots::Resolve(handle))) Destroy(*object);
     std::erase_if(objects, [](auto& o) { return o->removed; });

@@ -41,6 +41,9 @@ struct SceneEntry {
 class World {
 public:
     static constexpr float FrameTime = 1.0f / 60.0f;
+    /// Waits, delayed calls and removals count as due this much early, so that sixty frames of 1/60 s added
+    /// up in floats make a whole second rather than falling a hair short of it.
+    static constexpr float DueTolerance = 1e-4f;
 
     World(AssetReader assets, Store& records, uint64_t seed = 1);
     ~World();
@@ -57,6 +60,8 @@ public:
     void SetTimeScale(float scale) { timeScale = std::isfinite(scale) && scale > 0 ? scale : 0; }
 
     // Objects
+    /// Makes an empty object that takes no part in the frame until SetActive(true) (or its parent's
+    /// activation) brings it in, so that its components can be added and filled first.
     Object& CreateObject(std::string name, Object* parent = nullptr);
     /// Creates the template's object tree at the position, active, and runs creation and enable at once.
     Object* Instantiate(const std::string& templatePath, Vec2 position, float rotation = 0,

@@ -207,9 +207,38 @@ TEST_F(WorldRules, ANamedDelayedCallFiresOnAnInactiveObjectAndDiesWithIt) {
     world.Remove(*doomed);
     game.Step(29); // 0.483 s
     EXPECT_EQ(asleep.pings, 0);
-    game.Step(2);
+    game.Step();
     EXPECT_EQ(asleep.pings, 1) << "it counts game time and fires although its object is inactive";
     EXPECT_TRUE(logs.errors.empty()) << logs.errors.front();
+}
+
+TEST_F(WorldRules, WaitsAndDelayedCallsOfAWholeSecondTakeSixtyFrames) {
+    Runner& runner = Make<Runner>("test/runner.yaml");
+    runner.Invoke("Ping", 1);
+    int resumed = -1;
+    runner.StartRoutine([](int& frame, World& at) -> Routine {
+        uint64_t start = at.Frame();
+        for (int second = 0; second < 90; ++second) co_await Seconds(1); // a minute and a half of them
+        frame = static_cast<int>(at.Frame() - start) + 1; // the frame now running is the last one waited
+    }(resumed, world));
+    game.Step(59);
+    EXPECT_EQ(runner.pings, 0);
+    game.Step();
+    EXPECT_EQ(runner.pings, 1);
+    game.Step(90 * 60);
+    EXPECT_EQ(resumed, 90 * 60) << "the waits drift by a frame a second";
+}
+
+TEST_F(WorldRules, AnObjectMadeAtRunTimeStartsWhenSetActive) {
+    Object& parent = *world.Instantiate("test/plain.yaml", {0, 0});
+    Object& made = world.CreateObject("Made", &parent);
+    Runner& runner = made.Add<Runner>();
+    EXPECT_FALSE(made.ActiveInHierarchy()) << "filled in first, as the loader does";
+    made.SetActive(true);
+    EXPECT_TRUE(made.ActiveInHierarchy());
+    runner.Invoke("Ping", 0);
+    game.Step();
+    EXPECT_EQ(runner.pings, 1);
 }
 
 } // namespace

@@ -96,15 +96,15 @@ TEST(EnemyBase, AFatalHitLeavesTheHurtAreaOffAndRemovesTheEnemyAFewFramesLater) 
 TEST(EnemyBase, StartDelayChoosesWhenTheEnemyWakes) {
     struct Case {
         const char* delay;
-        int asleepFrames; // frames after start-up it is still asleep for
+        int asleepFrames; // frames after the first one (its start-up) that it is still asleep for
     };
+    // The wake-up is due at the start-up's time plus the delay: the frame that ends at 1.5 s wakes it.
     for (Case c : {Case{"0", 0}, Case{"1.5", Frames(1.5f) - 2}}) {
         SCOPED_TRACE(c.delay);
         PlainEnemy blob(c.delay);
-        blob.game.Step();
         blob.game.Step(c.asleepFrames);
         EXPECT_EQ(blob.enemy().IsActive(), c.asleepFrames == 0);
-        blob.game.Step(4);
+        blob.game.Step();
         EXPECT_TRUE(blob.enemy().IsActive());
     }
     PlainEnemy drawn("-1");
