@@ -161,8 +161,8 @@ private:
     struct Banking {
         bool pending = false;
         bool counting = false; // the count-up has read the bank and knows the new total
-        int fruits = 0;
-        int oldTotal = 0, newTotal = 0;
+        int currentFruits = 0; // the run's, read as the sequence starts
+        int oldTotalFruits = 0, newTotalFruits = 0;
     } banking;
 
     std::unique_ptr<PlayerControls> controls;

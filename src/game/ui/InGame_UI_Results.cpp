@@ -164,7 +164,7 @@ void InGame_UI::EndLevelAnimations(int starsEarned) {
     BankPendingFruits();
     banking = Banking{};
     banking.pending = true;
-    banking.fruits = PlayerManager::instance()->fruits;
+    banking.currentFruits = PlayerManager::instance()->fruits;
 
     auto& tweens = *GetWorld().FindSystem<TweenSystem>();
     if (UiRect* runTime = runTimeTransform.Get()) {
@@ -225,13 +225,13 @@ void InGame_UI::DeactivateCelebration() {
         if (celebration) celebration->SetActive(false);
 }
 
-int InGame_UI::PendingBankedFruits() const { return banking.pending ? banking.fruits : 0; }
+int InGame_UI::PendingBankedFruits() const { return banking.pending ? banking.currentFruits : 0; }
 
 void InGame_UI::ShowRunFruits() {
     if (Text* text = endFruitsText.Get()) {
         text->SetColour(RunFruitsColour);
         text->SetSize(RunFruitsSize);
-        text->SetText(std::to_string(banking.fruits));
+        text->SetText(std::to_string(banking.currentFruits));
     }
     PlaySound(RunFruitsSound);
     Ref<InGame_UI> self = this;
@@ -245,17 +245,17 @@ void InGame_UI::ShowRunFruits() {
 
 void InGame_UI::CountUpBank() {
     if (!banking.pending) return;
-    banking.oldTotal = GetWorld().GetStore().GetInt(BankKey, 0);
-    banking.newTotal = SaturatingAdd(banking.oldTotal, banking.fruits);
+    banking.oldTotalFruits = GetWorld().GetStore().GetInt(BankKey, 0);
+    banking.newTotalFruits = SaturatingAdd(banking.oldTotalFruits, banking.currentFruits);
     banking.counting = true;
     Ref<Text> text = endFruitsText;
     if (Text* t = text.Get()) {
         t->SetColour(BankColour);
         t->SetSize(BankSize);
-        t->SetText(std::to_string(banking.oldTotal));
+        t->SetText(std::to_string(banking.oldTotalFruits));
     }
     // The count runs as a share of the way, so that a bank near the top of the int range counts exactly.
-    long long from = banking.oldTotal, to = banking.newTotal;
+    long long from = banking.oldTotalFruits, to = banking.newTotalFruits;
     auto write = [text, from, to](float share) {
         if (Text* t = text.Get()) t->SetText(std::to_string(from + std::llround(double(to - from) * share)));
     };
@@ -299,7 +299,8 @@ bool InGame_UI::BankPendingFruits() {
     banking.pending = false;
     Store& store = GetWorld().GetStore();
     // Before the count-up began there is no new total yet: the bank as it stands takes the run's fruits.
-    int total = banking.counting ? banking.newTotal : SaturatingAdd(store.GetInt(BankKey, 0), banking.fruits);
+    int total = banking.counting ? banking.newTotalFruits
+                                 : SaturatingAdd(store.GetInt(BankKey, 0), banking.currentFruits);
     store.SetInt(BankKey, total);
     store.Save();
     return true;
