@@ -21,8 +21,10 @@ void Trap_Fire_Switcher::OnAreaEntered(Collider& other) {
     }
     if (Animator* animator = anim.Get()) animator->SetTrigger("pressed");
     AudioManager::instance()->PlaySFX(Sfx::FloorSwitch);
-    if (InGame_UI* hud = InGame_UI::Instance().Get()) hud->ShowCountdown(delayTime);
+    if (InGame_UI* hud = InGame_UI::Instance().Get()) StartCountdown(*hud);
     myTrap->FireSwitchAfter(delayTime);
 }
+
+void Trap_Fire_Switcher::StartCountdown(InGame_UI& hud) { hud.ShowCountdown(delayTime); }
 
 } // namespace ff

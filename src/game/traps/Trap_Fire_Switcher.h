@@ -8,6 +8,7 @@
 namespace ff {
 
 class Animator;
+class InGame_UI;
 
 /// A floor switch that puts out one fire jet for `delayTime` seconds while the HUD's shared countdown runs.
 /// Every step onto it starts the hold and the countdown afresh.
@@ -23,6 +24,10 @@ public:
 
     Ref<Trap_Fire> myTrap;
     float delayTime = 5; // seconds the jet is off, and the countdown's length
+
+protected:
+    /// Where the hold is counted down on the HUD.
+    virtual void StartCountdown(InGame_UI& hud);
 
 private:
     Ref<Animator> anim;
