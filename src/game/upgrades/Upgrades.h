@@ -1,14 +1,13 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/button.h"
 
 #include <string>
 
 namespace ff {
-
-class Animator;
-class Button;
 
 /// The on/off toggle of one upgrade on the upgrades panel. At most one upgrade is on at a time: while one is
 /// on, every other toggle's button refuses presses.
