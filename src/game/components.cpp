@@ -73,8 +73,11 @@
 #include "game/pickups/InvincibilityPowerUp.h"
 #include "game/player/Damage.h"
 #include "game/player/ForceMouseTouchInput.h"
+#include "game/player/JeepEnter.h"
+#include "game/player/JeepExit.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerInputHandler.h"
+#include "game/player/SpeedBoost.h"
 #include "game/traps/Dead_Zone.h"
 #include "game/traps/Trap.h"
 #include "game/traps/Trap_Fire.h"
@@ -86,6 +89,11 @@
 #include "game/ui/InGame_UI.h"
 #include "game/ui/Joystick.h"
 #include "game/ui/JumpButton_UI.h"
+#include "game/ui/SkinPreview.h"
+#include "game/ui/SkinSelection_UI.h"
+#include "game/upgrades/UpGradeMenu.h"
+#include "game/upgrades/UpgradeUnlock.h"
+#include "game/upgrades/Upgrades.h"
 
 namespace ff {
 
@@ -127,6 +135,9 @@ void RegisterComponents() {
     r.Register<Play_SFX>("Play_SFX");
     r.Register<Play_SFXGeneric>("Play_SFXGeneric");
     r.Register<Player>("Player");
+    r.Register<SpeedBoost>("SpeedBoost");
+    r.Register<JeepEnter>("JeepEnter");
+    r.Register<JeepExit>("JeepExit");
     r.Register<PlayerInputHandler>("PlayerInputHandler");
     r.Register<ForceMouseTouchInput>("ForceMouseTouchInput");
     r.Register<StartPoint>("StartPoint");
@@ -139,6 +150,11 @@ void RegisterComponents() {
     r.Register<InGame_UI>("InGame_UI");
     r.Register<Joystick>("Joystick");
     r.Register<JumpButton_UI>("JumpButton_UI");
+    r.Register<SkinPreview>("SkinPreview");
+    r.Register<SkinSelection_UI>("SkinSelection_UI");
+    r.Register<Upgrades>("Upgrades");
+    r.Register<UpgradeUnlock>("UpgradeUnlock");
+    r.Register<UpGradeMenu>("UpGradeMenu");
     r.Register<CrunchButton_UI>("CrunchButton_UI");
     r.Register<CameraManager>("CameraManager");
     r.Register<Sway>("Sway");

@@ -4,6 +4,7 @@
 #include "engine/base/debug_draw.h"
 #include "engine/base/log.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/puppet.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -31,6 +32,8 @@ constexpr float BiteImpulseY = 2;
 constexpr int PoundDamage = 8;
 constexpr int InvincibleTouchDamage = 100;
 constexpr float InvincibleAnimationSpeed = 1.2f;
+constexpr float SpeedBoostAnimationSpeed = 2;
+constexpr float JeepBoostAnimationSpeed = 1.5f;
 using Shake = PlayerManager::ShakeSize;
 } // namespace
 
@@ -80,6 +83,9 @@ void Player::Describe(Schema<Player>& schema) {
         .Field("invincibilityDuration", &Player::invincibilityDuration)
         .Field("invincibiltyEffect", &Player::invincibiltyEffect)
         .Field("jeepAttackFX", &Player::jeepAttackFX)
+        .Field("jeepLight", &Player::jeepLight)
+        .Field("jeepSpeedBoost", &Player::jeepSpeedBoost)
+        .Field("skinLook", &Player::skinLook)
         .Operation("ReturnControl", &Player::ReturnControl)
         .Operation("PlayPlayerSFX", &Player::PlayPlayerSFX)
         .Operation("OnJumpPress", &Player::OnJumpPress)
@@ -117,6 +123,11 @@ void Player::Update(float dt) {
     CollisionChecks();
     InputChecks();
     UpdateStatsForActiveLayer();
+    if (isJeepSpeedBoosted && GetWorld().Time() > jeepSpeedBoostEndTime) {
+        isJeepSpeedBoosted = false;
+        currentSpeed = jeepMoveSpeed;
+        if (anim) anim->speed = 1;
+    }
     if (justWallJumped && (flipDelayTimer += dt) > FlipLockTime) {
         justWallJumped = false;
         flipDelayTimer = 0;
@@ -147,6 +158,15 @@ void Player::Update(float dt) {
         AirborneStep();
     HandleGlide();
     Move();
+    EndSpeedBoosts();
+}
+
+void Player::EndSpeedBoosts() {
+    if (!isSpeedBoosted || GetWorld().Time() <= speedBoostEndtime) return;
+    speedMultipler = 1;
+    currentSpeed = moveSpeed;
+    isSpeedBoosted = false;
+    if (anim) anim->speed = 1;
 }
 
 void Player::AnimationControllers() {
@@ -217,7 +237,18 @@ void Player::UpdateStatsForActiveLayer() {
     glidingSpeed = stats.glideSpeed;
     crunchAttackValue = stats.crunchAttackValue;
     jumpAttackValue = stats.jumpAttackValue;
-    if (!inJeep) currentSpeed = moveSpeed;
+    if (inJeep)
+        currentSpeed = isJeepSpeedBoosted ? jeepSpeedBoost : jeepMoveSpeed;
+    else
+        currentSpeed = isSpeedBoosted ? moveSpeed * speedMultipler : moveSpeed;
+    ShowSkin(skin);
+}
+
+// A skin is a stylesheet over the one drawing: the parts stay, their colours change.
+void Player::ShowSkin(int skin) {
+    if (skin == skinShown) return;
+    skinShown = skin;
+    if (Puppet* puppet = skinLook.Get()) puppet->SetSkin(layerStats[skin].look);
 }
 
 void Player::GroundedStep() {
@@ -568,6 +599,43 @@ void Player::CheckGroundPoundCollision() {
         else if (Breakable* prop = object.Get<Breakable>())
             prop->DestroyObject();
     }
+}
+
+void Player::ActivateSpeedBoost(float multiplier, float duration) {
+    if (inJeep) return;
+    speedMultipler = multiplier;
+    isSpeedBoosted = true;
+    currentSpeed = moveSpeed * multiplier;
+    speedBoostEndtime = GetWorld().Time() + duration;
+    if (anim) anim->speed = SpeedBoostAnimationSpeed;
+}
+
+void Player::ActivateJeepSpeedBoost(float duration) {
+    if (!inJeep) return;
+    isJeepSpeedBoosted = true;
+    currentSpeed = jeepSpeedBoost;
+    jeepSpeedBoostEndTime = GetWorld().Time() + duration;
+    if (anim) anim->speed = JeepBoostAnimationSpeed;
+}
+
+void Player::EnterJeep() {
+    if (inJeep) return;
+    inJeep = true;
+    if (anim) anim->SetBool("inJeep", true);
+    FreezePlayer();
+    currentSpeed = jeepMoveSpeed;
+    jumpforce = jeepJumpForce;
+    if (Object* light = jeepLight.Get()) light->SetActive(true);
+}
+
+// A jeep boost still running keeps its end time, which fires later as usual.
+void Player::ExitJeep() {
+    if (!inJeep) return;
+    inJeep = false;
+    if (anim) anim->SetBool("inJeep", false);
+    currentSpeed = moveSpeed;
+    jumpforce = defaultJumpForce;
+    if (Object* light = jeepLight.Get()) light->SetActive(false);
 }
 
 void Player::ActivateInvincibility(float multiplier) {

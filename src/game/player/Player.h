@@ -12,14 +12,16 @@ class Joystick;
 class Body;
 class Collider;
 class ParticleSystem;
+class Puppet;
 
 /// The dinosaur: running, jumping with a buffer and a grace period, gliding, wall slides and wall jumps,
 /// wind, trampolines, facing, the freeze after a pound landing, and the animator parameters that show it all.
 class Player : public Component {
 public:
-    /// Movement values of one skin.
+    /// Movement values and look of one skin.
     struct LayerStats {
         std::string layerName;
+        std::string look; // the drawing's stylesheet variant the skin wears; "" for the plain drawing
         float moveSpeed = 9;
         float jumpForce = 19;
         float glideSpeed = 3;
@@ -27,6 +29,7 @@ public:
         int jumpAttackValue = 1;
         static void Describe(RecordSchema<LayerStats>& schema) {
             schema.Field("layerName", &LayerStats::layerName)
+                .Field("look", &LayerStats::look)
                 .Field("moveSpeed", &LayerStats::moveSpeed)
                 .Field("jumpForce", &LayerStats::jumpForce)
                 .Field("glideSpeed", &LayerStats::glideSpeed)
@@ -50,6 +53,12 @@ public:
     void PlayPlayerSFX(int sfxToPlay);
     void KnockBack(const Object& damageTransform);
     void ActivateInvincibility(float multiplier);
+    /// Runs `multiplier` times as fast for `duration` seconds; refused in the jeep.
+    void ActivateSpeedBoost(float multiplier, float duration);
+    /// Drives at the jeep's boost speed for `duration` seconds; refused on foot.
+    void ActivateJeepSpeedBoost(float duration);
+    void EnterJeep();
+    void ExitJeep();
     bool IsInJeep() const { return inJeep; }
 
     float hInput = 0;
@@ -69,6 +78,16 @@ public:
     bool CanBeKnocked() const { return canBeKnocked; }
     bool IsPounding() const { return isPounding; }
     bool IsAttacking() const { return attacking; }
+    bool IsSpeedBoosted() const { return isSpeedBoosted; }
+    bool IsJeepSpeedBoosted() const { return isJeepSpeedBoosted; }
+    float CurrentSpeed() const { return currentSpeed; }
+    float JumpForce() const { return jumpforce; }
+    float GlidingSpeed() const { return glidingSpeed; }
+    int CrunchAttackValue() const { return crunchAttackValue; }
+    int JumpAttackValue() const { return jumpAttackValue; }
+    const std::vector<LayerStats>& Skins() const { return layerStats; }
+    /// The skin whose look the dinosaur wears; -1 before one was put on.
+    int SkinShown() const { return skinShown; }
 
     void Start() override;
     void Update(float dt) override;
@@ -84,6 +103,8 @@ private:
     void CollisionChecks();
     void InputChecks();
     void UpdateStatsForActiveLayer();
+    void ShowSkin(int skin);
+    void EndSpeedBoosts();
     void GroundedStep();
     void AirborneStep();
     void HandleMoblileInput();
@@ -175,6 +196,9 @@ private:
     float invincibilityDuration = 2;
     Ref<Object> invincibiltyEffect;
     Ref<Object> jeepAttackFX;
+    Ref<Object> jeepLight;
+    Ref<Puppet> skinLook; // the drawing each skin restyles
+    float jeepSpeedBoost = 30;
 
     // Timers
     float bufferJumpCounter = 0;
@@ -212,6 +236,11 @@ private:
     bool isInvincible = false;
     float invinciblityStartTime = 0;
     float speedMultipler = 1;
+    bool isSpeedBoosted = false;
+    float speedBoostEndtime = 0;
+    bool isJeepSpeedBoosted = false;
+    float jeepSpeedBoostEndTime = 0;
+    int skinShown = -1;
 };
 
 } // namespace ff
