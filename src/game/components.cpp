@@ -36,6 +36,8 @@
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GoatManager.h"
+#include "game/core/LevelManager.h"
+#include "game/core/NewAchievements.h"
 #include "game/core/PlayerManager.h"
 #include "game/core/PuzzleManager.h"
 #include "game/core/SoundEffectPlayer.h"
@@ -85,10 +87,13 @@
 #include "game/traps/Trap_Long_Fire_Switcher.h"
 #include "game/traps/Trap_SpikeDoor.h"
 #include "game/traps/Trap_SpikeDoorSwitch.h"
+#include "game/ui/AchievementsBoard.h"
 #include "game/ui/CrunchButton_UI.h"
+#include "game/ui/GoatsBoard.h"
 #include "game/ui/InGame_UI.h"
 #include "game/ui/Joystick.h"
 #include "game/ui/JumpButton_UI.h"
+#include "game/ui/LevelButton.h"
 #include "game/ui/SkinPreview.h"
 #include "game/ui/SkinSelection_UI.h"
 #include "game/upgrades/UpGradeMenu.h"
@@ -147,6 +152,11 @@ void RegisterComponents() {
     r.Register<StarManager>("StarManager");
     r.Register<GoatManager>("GoatManager");
     r.Register<PuzzleManager>("PuzzleManager");
+    r.Register<NewAchievements>("NewAchievements");
+    r.Register<LevelManager>("LevelManager");
+    r.Register<LevelButton>("LevelButton");
+    r.Register<GoatsBoard>("GoatsBoard");
+    r.Register<AchievementsBoard>("AchievementsBoard");
     r.Register<InGame_UI>("InGame_UI");
     r.Register<Joystick>("Joystick");
     r.Register<JumpButton_UI>("JumpButton_UI");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/schema.h"
 #include "game/common/instance.h"
 
@@ -23,7 +24,8 @@ public:
     static Ref<GoatManager>& instance() { return ClassInstance<GoatManager>::Get(); }
     static std::string Key(int goatNumber);
 
-    /// Records goat `goatNumber` (0..6) as rescued and saves; a goat already rescued changes nothing.
+    /// Records goat `goatNumber` (0..6) as rescued and saves; a goat already rescued and saved changes
+    /// nothing.
     void CollectGoats(int goatNumber);
     void LoadGoats();
     /// The manager's own array, which the goats board and the goat wall read.
@@ -35,6 +37,8 @@ public:
 private:
     /// Warns about, and refuses, a number outside the goats.
     static bool IsValid(int goatNumber);
+    /// Waits for the scene's achievements and has them count the goats.
+    Routine CheckAchievementsOnceThere();
 
     Goats collectedGoats{};
 };

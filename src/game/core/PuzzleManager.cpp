@@ -2,6 +2,8 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
+#include "game/core/NewAchievements.h"
+#include "game/ui/AchievementsBoard.h"
 
 namespace ff {
 
@@ -10,6 +12,13 @@ std::string PuzzleManager::Key(int pieceNumber) { return fmt::format("PuzzlePiec
 void PuzzleManager::Awake() {
     instance() = this; // the newest manager wins: it has just read the records
     LoadPuzzlePieces();
+    if (AchievementsBoard* board = GetWorld().FindByType<AchievementsBoard>(true)) board->UpdatePuzzleBoard();
+    CheckAchievements();
+}
+
+void PuzzleManager::CheckAchievements() {
+    if (NewAchievements* achievements = GetWorld().FindByType<NewAchievements>(true))
+        achievements->CheckPuzzleAchievements();
 }
 
 bool PuzzleManager::IsValid(int pieceNumber) {
@@ -25,13 +34,16 @@ void PuzzleManager::LoadPuzzlePieces() {
 }
 
 void PuzzleManager::CollectPuzzlePiece(int pieceNumber) {
-    if (!IsValid(pieceNumber) || collectedPuzzlePieces[pieceNumber]) return;
-    collectedPuzzlePieces[pieceNumber] = true;
-    Store& store = GetWorld().GetStore();
-    store.SetInt(Key(pieceNumber), 1);
-    store.Save();
-    log::Info("Puzzle piece {} saved.", pieceNumber);
-    log::Info("Puzzle piece {} collected.", pieceNumber);
+    if (!IsValid(pieceNumber)) return;
+    if (!collectedPuzzlePieces[pieceNumber]) {
+        collectedPuzzlePieces[pieceNumber] = true;
+        Store& store = GetWorld().GetStore();
+        store.SetInt(Key(pieceNumber), 1);
+        store.Save();
+        log::Info("Puzzle piece {} saved.", pieceNumber);
+        log::Info("Puzzle piece {} collected.", pieceNumber);
+    }
+    CheckAchievements(); // a piece found again still asks
 }
 
 bool PuzzleManager::IsPuzzlePieceFound(int pieceNumber) const {

@@ -40,6 +40,8 @@ public:
 private:
     /// Warns about, and refuses, a number outside the pieces.
     static bool IsValid(int pieceNumber);
+    /// Asks the scene's achievements, if it has them, to count the pieces again.
+    void CheckAchievements();
 
     Pieces collectedPuzzlePieces{};
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/load_context.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
+#include "game/core/NewAchievements.h"
 
 namespace ff {
 
@@ -20,9 +21,15 @@ std::string StarManager::HiddenStarKey(int levelNumber, int starId) {
 }
 
 void StarManager::Awake() {
-    if (!ClaimInstance(*this)) return;
-    GetWorld().KeepAcrossScenes(GetObject());
-    LoadStarTimes();
+    if (ClaimInstance(*this)) {
+        GetWorld().KeepAcrossScenes(GetObject());
+        LoadStarTimes();
+    }
+    // Every scene load that brings a star manager, copy or not, counts the stars' achievements again.
+    if (NewAchievements* achievements = GetWorld().FindByType<NewAchievements>(true)) {
+        achievements->CheckHiddenGoatCoinAchievements();
+        achievements->CheckTimedGoatCoinAchievements();
+    }
 }
 
 void StarManager::LoadStarTimes() {
@@ -95,6 +102,8 @@ void StarManager::CollectHiddenStar(int levelNumber, int starId) {
     store.SetInt(TotalHiddenStarsKey, total);
     store.Save();
     log::Info("Hidden star collected! Total hidden stars: {0}", total);
+    if (NewAchievements* achievements = GetWorld().FindByType<NewAchievements>(true))
+        achievements->CheckHiddenGoatCoinAchievements();
 }
 
 } // namespace ff
