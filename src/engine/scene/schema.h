@@ -126,6 +126,13 @@ public:
              }});
         return *this;
     }
+    template <typename C> Schema& Operation(const std::string& name, void (C::*method)(const std::string&)) {
+        info.operations.push_back(
+            {name, OperationArgument::Kind::String, [method](Component& c, const OperationArgument& a) {
+                 (static_cast<T&>(c).*method)(a.stringValue);
+             }});
+        return *this;
+    }
     /// Takes the fields and operations of a base class that has its own Describe.
     template <typename B> Schema& Base() {
         Schema<B> base(info);
