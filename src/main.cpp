@@ -4,11 +4,13 @@
 #include <SDL2/SDL.h>
 #include <cstdio>
 
-int main() {
+/// `fernfoot [SCENE]`: the game, opening the named scene instead of the menu when one is given.
+int main(int argc, char** argv) {
     char* folder = SDL_GetPrefPath("Fernfoot", "Fernfoot");
     ff::App::Options options;
     if (folder) options.storeFile = std::string(folder) + "records";
     SDL_free(folder);
+    if (argc > 1) options.startScene = argv[1];
     ff::App app(options);
     if (!app.Error().empty()) {
         std::fprintf(stderr, "%s\n", app.Error().c_str());

@@ -4,6 +4,7 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/world_audio.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/display.h"
 #include "engine/graphics/level_map.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/puppet.h"
@@ -88,14 +89,25 @@
 #include "game/traps/Trap_SpikeDoor.h"
 #include "game/traps/Trap_SpikeDoorSwitch.h"
 #include "game/ui/AchievementsBoard.h"
+#include "game/ui/BankCounter.h"
+#include "game/ui/CameraSlider.h"
 #include "game/ui/CrunchButton_UI.h"
+#include "game/ui/FadeController.h"
 #include "game/ui/GoatsBoard.h"
 #include "game/ui/InGame_UI.h"
 #include "game/ui/Joystick.h"
+#include "game/ui/JoystickSensitivitySettings.h"
 #include "game/ui/JumpButton_UI.h"
 #include "game/ui/LevelButton.h"
+#include "game/ui/MainMenu_Background.h"
+#include "game/ui/MainMenu_UI.h"
+#include "game/ui/ResolutionInitializer.h"
+#include "game/ui/ResolutionToggle.h"
 #include "game/ui/SkinPreview.h"
 #include "game/ui/SkinSelection_UI.h"
+#include "game/ui/ThankYouNoteUI.h"
+#include "game/ui/TipToggleButton.h"
+#include "game/ui/VolumeController_UI.h"
 #include "game/upgrades/UpGradeMenu.h"
 #include "game/upgrades/UpgradeUnlock.h"
 #include "game/upgrades/Upgrades.h"
@@ -207,6 +219,18 @@ void RegisterComponents() {
     r.Register<Trap_Fire_Switcher>("Trap_Fire_Switcher");
     r.Register<Trap_Long_Fire_Switcher>("Trap_Long_Fire_Switcher");
     r.Register<Trap_SpikeDoorSwitch>("Trap_SpikeDoorSwitch");
+    r.Register<BankCounter>("BankCounter");
+    r.Register<CameraSlider>("CameraSlider");
+    r.Register<FadeController>("FadeController");
+    r.Register<JoystickSensitivitySettings>("JoystickSensitivitySettings");
+    r.Register<MainMenu_Background>("MainMenu_Background");
+    r.Register<MainMenu_UI>("MainMenu_UI");
+    r.Register<ResolutionInitializer>("ResolutionInitializer");
+    r.Register<ResolutionToggle>("ResolutionToggle");
+    r.Register<ThankYouNoteUI>("ThankYouNoteUI");
+    r.Register<TipToggleButton>("TipToggleButton");
+    r.Register<VolumeController_UI>("VolumeController_UI");
+    r.Register<ScrollRectScroller>("ScrollRectScroller");
     RegisterLevelSections();
 }
 
@@ -226,6 +250,7 @@ void SetUpWorld(World& world) {
     world.AddSystem<AnimationSystem>();
     world.AddSystem<ParticleWorld>();
     world.AddSystem<CameraRig>();
+    world.AddSystem<Display>();
     world.AddSystem<WorldAudio>(world.Assets());
     std::vector<SceneEntry> scenes;
     for (auto scene : loader::LoadYaml(world, "campaign.yaml")["scenes"])

@@ -5,6 +5,7 @@
 #include "engine/base/data_error.h"
 #include "engine/base/log.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/display.h"
 #include "engine/graphics/renderer.h"
 #include "engine/input/world_input.h"
 #include "engine/scene/loader.h"
@@ -42,7 +43,9 @@ struct App::Impl {
     std::unique_ptr<SdlInput> input;
     std::unique_ptr<Speaker> speaker;
     std::map<int, SDL_Texture*> textures;
-    std::map<int, TTF_Font*> fonts; // by pixel height
+    std::map<int, TTF_Font*> fonts;      // by pixel height
+    SDL_Texture* worldTarget = nullptr;  // the world's picture when it is drawn below full size
+    int worldWidth = 0, worldHeight = 0; // pixels of the world's picture in the last Draw()
     AssetReader assets;
     std::shared_ptr<std::vector<AssetReader>> folders = std::make_shared<std::vector<AssetReader>>();
     Ref<Object> viewpoint; // the placed camera of the tools
@@ -138,6 +141,52 @@ struct App::Impl {
         }
     }
 
+    /// The texture the world is drawn into at `w` x `h` pixels, made again when the size changes.
+    SDL_Texture* WorldTarget(int w, int h) {
+        int tw = 0, th = 0;
+        if (worldTarget) SDL_QueryTexture(worldTarget, nullptr, nullptr, &tw, &th);
+        if (worldTarget && tw == w && th == h) return worldTarget;
+        if (worldTarget) SDL_DestroyTexture(worldTarget);
+        worldTarget = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!worldTarget) log::Warning("the world cannot be drawn at {}x{}: {}", w, h, SDL_GetError());
+        return worldTarget;
+    }
+
+    /// The world's part of the picture, at the display's render scale of the window's pixels.
+    void DrawWorld(World& world, const DrawList& list) {
+        auto* display = world.FindSystem<Display>();
+        float scale = display ? display->RenderScale() : 1;
+        int w = std::max(1, static_cast<int>(std::lround(width * scale)));
+        int h = std::max(1, static_cast<int>(std::lround(height * scale)));
+        SDL_Texture* target = w < width || h < height ? WorldTarget(w, h) : nullptr;
+        if (target && SDL_SetRenderTarget(renderer, target) == 0) {
+            Clear(list);
+            DrawBatches(list, list.world, true, w, h);
+            SDL_SetRenderTarget(renderer, nullptr);
+            Clear(list);
+            SDL_RenderCopy(renderer, target, nullptr, nullptr);
+        } else {
+            w = width;
+            h = height;
+            Clear(list);
+            DrawBatches(list, list.world, true, width, height);
+        }
+        worldWidth = w;
+        worldHeight = h;
+    }
+
+    /// Tells the world what it runs on: the window's pixels, the screen's density and the memory.
+    void DescribeDevice(World& world) {
+        auto* display = world.FindSystem<Display>();
+        if (!display) return;
+        display->screenWidth = width;
+        display->screenHeight = height;
+        float dpi = 0;
+        int index = window ? SDL_GetWindowDisplayIndex(window) : 0;
+        display->dpi = SDL_GetDisplayDPI(std::max(index, 0), &dpi, nullptr, nullptr) == 0 ? dpi : 0;
+        display->memoryMegabytes = SDL_GetSystemRAM();
+    }
+
     void Clear(const DrawList& list) {
         SDL_Color clear = ToSdl(list.clear);
         SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
@@ -210,6 +259,7 @@ App::App(Options opts) : impl(std::make_unique<Impl>()), options(std::move(opts)
         error = fmt::format("The game's shared data has a fault at line {}: {}", bad.mark.line + 1, bad.msg);
         return;
     }
+    impl->DescribeDevice(*world);
     impl->input = std::make_unique<SdlInput>(*world->FindSystem<WorldInput>());
     if (options.silent)
         impl->speaker = std::make_unique<SilentSpeaker>();
@@ -219,13 +269,17 @@ App::App(Options opts) : impl(std::make_unique<Impl>()), options(std::move(opts)
 }
 
 void App::OpenStartScene() {
-    YAML::Node start = loader::LoadYaml(*world, "campaign.yaml")["start"];
-    if (!start.IsScalar()) {
-        error = "campaign.yaml: names no start scene";
-        return;
+    std::string scene = options.startScene;
+    if (scene.empty()) {
+        YAML::Node start = loader::LoadYaml(*world, "campaign.yaml")["start"];
+        if (!start.IsScalar()) {
+            error = "campaign.yaml: names no start scene";
+            return;
+        }
+        scene = start.Scalar();
     }
     int errorsBefore = log::ErrorCount();
-    world->LoadScene(start.Scalar());
+    world->LoadScene(scene);
     if (log::ErrorCount() != errorsBefore) error = "The game's data has faults (see above).";
 }
 
@@ -235,6 +289,7 @@ App::~App() {
     impl->input.reset();
     for (auto& [index, texture] : impl->textures)
         if (texture) SDL_DestroyTexture(texture);
+    if (impl->worldTarget) SDL_DestroyTexture(impl->worldTarget);
     for (auto& [size, font] : impl->fonts)
         if (font) TTF_CloseFont(font);
     if (impl->ttfStarted) TTF_Quit();
@@ -269,11 +324,12 @@ void App::StepFrame() {
 int App::Width() const { return impl->width; }
 int App::Height() const { return impl->height; }
 size_t App::LastDrawBatches() const { return impl->lastBatches; }
+int App::WorldPictureWidth() const { return impl->worldWidth; }
+int App::WorldPictureHeight() const { return impl->worldHeight; }
 
 void App::Draw() {
     DrawList list = impl->Fill(*world, impl->width, impl->height, options.outlines);
-    impl->Clear(list);
-    impl->DrawBatches(list, list.world, true, impl->width, impl->height);
+    impl->DrawWorld(*world, list);
     impl->DrawBatches(list, list.overlay, false, impl->width, impl->height);
     SDL_RenderPresent(impl->renderer);
 }
@@ -368,7 +424,7 @@ int App::Run() {
     Uint64 last = SDL_GetPerformanceCounter();
     double pending = 0;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (PumpEvents()) {
+    while (PumpEvents() && !world->QuitRequested()) {
         Uint64 now = SDL_GetPerformanceCounter();
         pending += (now - last) / frequency;
         last = now;

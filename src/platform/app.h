@@ -22,6 +22,7 @@ public:
         bool silent = false;        // no sound device is opened; sound commands are dropped
         bool openStartScene = true; // false leaves the world empty for whoever fills it
         std::string storeFile;      // empty: records kept in memory only
+        std::string startScene;     // empty: the campaign's start scene
         uint64_t seed = 1;
     };
     /// Opens everything; on failure `Error()` says why in one line.
@@ -48,6 +49,9 @@ public:
     void Draw();
     /// Batches (one draw call each) in the draw list of the last Draw().
     size_t LastDrawBatches() const;
+    /// Pixels of the world's picture in the last Draw(): the window's size times the render scale.
+    int WorldPictureWidth() const;
+    int WorldPictureHeight() const;
     bool SaveShot(const std::string& file);
     void Resize(int width, int height);
 

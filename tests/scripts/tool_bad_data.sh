@@ -77,7 +77,7 @@ restore
 sed -i 's/type: PlayerInputHandler/type: PlayerInputHandlr/' "$work/assets/$player"
 mkdir "$work/home"
 expect_fault "the game" "$player:$(line_of "$player" PlayerInputHandlr)" "unknown component" \
-    env SDL_VIDEODRIVER=offscreen XDG_DATA_HOME="$work/home" HOME="$work/home" "$work/fernfoot"
+    env SDL_VIDEODRIVER=offscreen XDG_DATA_HOME="$work/home" HOME="$work/home" "$work/fernfoot" "Level 1"
 grep -q "data has faults" "$work/out" || fail "the game did not say that its data has faults"
 [ -z "$(find "$work/home" -type f)" ] || fail "the game wrote records: $(find "$work/home" -type f)"
 

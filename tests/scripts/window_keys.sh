@@ -72,7 +72,7 @@ done
 export DISPLAY=":$(head -n 1 "$work/display")"
 
 # Records go to the scratch folder, not among the player's own.
-(cd "$work" && XDG_DATA_HOME="$work" SDL_AUDIODRIVER=dummy exec "$game") > "$work/game.log" 2>&1 &
+(cd "$work" && XDG_DATA_HOME="$work" SDL_AUDIODRIVER=dummy exec "$game" "Level 1") > "$work/game.log" 2>&1 &
 game_pid=$!
 
 window=''

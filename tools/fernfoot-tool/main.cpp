@@ -36,6 +36,8 @@ ff::App::Options AppOptions(const ff::tool::CommandLine& line) {
     options.height = line.height;
     // Only a script plays from the start scene; the others build the world they need.
     options.openStartScene = line.verb == "run";
+    // Scripts try out play: they start in the first level, and `open MainMenu` visits the menu.
+    options.startScene = "Level 1";
     if (!line.saveFolder.empty())
         options.storeFile = (std::filesystem::path(line.saveFolder) / "records").string();
     return options;

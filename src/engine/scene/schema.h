@@ -126,7 +126,7 @@ public:
              }});
         return *this;
     }
-    template <typename C> Schema& Operation(const std::string& name, void (C::*method)(std::string)) {
+    template <typename C> Schema& Operation(const std::string& name, void (C::*method)(const std::string&)) {
         info.operations.push_back(
             {name, OperationArgument::Kind::String, [method](Component& c, const OperationArgument& a) {
                  (static_cast<T&>(c).*method)(a.stringValue);

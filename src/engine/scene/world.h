@@ -84,6 +84,9 @@ public:
     /// Loads now (start-up, tools, tests).
     void LoadScene(const std::string& name);
     const std::string& SceneName() const { return sceneName; }
+    /// Asks whoever runs the world to close the game after this frame.
+    void RequestQuit() { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
     int ScenePosition() const { return scenePosition; }
     std::vector<std::function<void(int position)>> sceneLoaded;
     std::vector<std::function<void()>> sceneUnloaded;
@@ -175,6 +178,7 @@ private:
     float realTime = 0;
     float deltaTime = 0;
     float timeScale = 1;
+    bool quitRequested = false;
     bool stepping = false;
 };
 

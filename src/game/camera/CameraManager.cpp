@@ -10,7 +10,9 @@
 namespace ff {
 
 float CameraManager::StoredZoom() const {
-    return GetWorld().GetStore().GetFloat("CameraSlider", defaultOrthoSize);
+    float stored = GetWorld().GetStore().GetFloat(ZoomKey, defaultOrthoSize);
+    // A zoom no slider could have set (a damaged or hand-edited record) would lose the player in the level.
+    return stored >= MinStoredZoom && stored <= MaxStoredZoom ? stored : defaultOrthoSize;
 }
 
 void CameraManager::Start() {

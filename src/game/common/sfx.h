@@ -25,6 +25,7 @@ inline constexpr int HeartArrive = 71;
 inline constexpr int CountdownTick = 72;
 inline constexpr int ButtonClick1 = 98;
 inline constexpr int ButtonClick2 = 99;
+inline constexpr int TipToggle = 123;
 inline constexpr int FruitArrive = 124;
 } // namespace Sfx
 

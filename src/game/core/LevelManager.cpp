@@ -257,7 +257,7 @@ void LevelManager::LoadSelectedLevel() {
     GetWorld().RequestScene(selectedLevelIndex);
 }
 
-void LevelManager::LoadLevel(std::string sceneName) {
+void LevelManager::LoadLevel(const std::string& sceneName) {
     PlaySfx(Sfx::Confirm);
     std::optional<int> number = LevelNumber(sceneName);
     if (!number) {

@@ -30,7 +30,7 @@ public:
     static std::string UnlockedKey(int levelIndex);
 
     /// Starts a level by its scene name, "Level " and its number.
-    void LoadLevel(std::string sceneName);
+    void LoadLevel(const std::string& sceneName);
     /// Starts the level before the first locked one: the last level when all are open, level 1 when none is.
     void LoadContinueGame();
     /// Pays `price` fruits from the bank; false, with the refusal sound, when the bank is short.

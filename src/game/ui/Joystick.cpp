@@ -1,5 +1,6 @@
 #include "game/ui/Joystick.h"
 
+#include "engine/base/store.h"
 #include "engine/input/world_input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -20,6 +21,9 @@ Joystick::Joystick() = default;
 Joystick::~Joystick() = default;
 
 void Joystick::Awake() {
+    // The menu's settings keep the player's dead zone; a stick without one keeps its own.
+    const Store& store = GetWorld().GetStore();
+    if (store.HasKey(DeadZoneKey)) SetDeadZone(store.GetFloat(DeadZoneKey, deadZone));
     if (auto* input = GetWorld().FindSystem<WorldInput>())
         controls = std::make_unique<PlayerControls>(*input);
 }

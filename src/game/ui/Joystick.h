@@ -25,6 +25,9 @@ public:
             .Field("deadZone", &Joystick::deadZone)
             .Field("range", &Joystick::range);
     }
+    /// The saved dead zone that every stick starts with, once the player has set one.
+    static constexpr const char* DeadZoneKey = "JoystickDeadZone";
+
     Joystick();
     ~Joystick() override;
 
