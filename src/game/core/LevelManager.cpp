@@ -16,6 +16,7 @@
 #include "game/core/StarManager.h"
 #include "game/ui/InGame_UI.h"
 #include "game/ui/LevelButton.h"
+#include "game/ui/SkinSelection_UI.h"
 
 #include <algorithm>
 #include <charconv>
@@ -232,8 +233,12 @@ void LevelManager::LoadSkinSelection(int levelIndex) {
         CallAll(GetWorld(), openSkinSelection);
     }
     if (Object* list = levelSelectionScreen.Get()) list->SetActive(false);
+    // The skin panel plays the level itself once an owned skin is confirmed; only a panel without one has its
+    // first button start the level.
     if (Object* skins = skinSelectionScreen.Get()) {
-        if (Button* play = skins->GetInChildren<Button>(true)) {
+        if (auto* panel = skins->GetInChildren<SkinSelection_UI>(true)) {
+            panel->SetLevelToPlay(levelIndex);
+        } else if (Button* play = skins->GetInChildren<Button>(true)) {
             play->clicked.clear();
             play->clicked.push_back([self = Ref<LevelManager>(this)] {
                 if (LevelManager* manager = self.Get()) manager->LoadSelectedLevel();
@@ -245,6 +250,8 @@ void LevelManager::LoadSkinSelection(int levelIndex) {
 
 void LevelManager::OpenLevelSelection() {
     selectedLevelIndex = -1;
+    if (Object* skins = skinSelectionScreen.Get())
+        if (auto* panel = skins->GetInChildren<SkinSelection_UI>(true)) panel->SetLevelToPlay(-1);
     if (Object* list = levelSelectionScreen.Get()) list->SetActive(true);
     if (Object* skins = skinSelectionScreen.Get()) skins->SetActive(false);
 }

@@ -175,8 +175,10 @@ TEST_F(Results, LeavingBeforeTheCountUpEndsBanksTheRunOnce) {
         if (how == "menu") screen.LoadMainMenu();
         if (how == "level list") screen.LoadLevelSelect();
         if (how == "reload") screen.ReloadCurrentLevel();
-        if (how == "removed") fresh.world.Remove(screen.GetObject());
-        fresh.Step();
+        if (how == "removed") {
+            fresh.world.Remove(screen.GetObject());
+            fresh.Step(); // removals happen as the frame ends
+        }
         EXPECT_EQ(fresh.store.GetInt(Bank), 10 + SceneFruits);
         EXPECT_FALSE(fresh.store.HasPendingWrites()) << "banked and saved as the level is left";
         fresh.Step(12 * Second); // the scene that follows may write records of its own
