@@ -14,12 +14,14 @@
 #include "game/camera/CameraManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GoatManager.h"
+#include "game/core/StarManager.h"
 #include "game/ui/CameraSlider.h"
 #include "game/ui/FadeController.h"
 #include "game/ui/InGame_UI.h"
 #include "game/ui/Joystick.h"
 #include "game/ui/MainMenu_UI.h"
 #include "game/ui/ResolutionToggle.h"
+#include "game/ui/SkinSelection_UI.h"
 #include "support/game_world.h"
 
 #include <cmath>
@@ -129,6 +131,47 @@ TEST_F(Menu, QuickPressesDuringASwitchLeaveTheLastChosenPanelShownAndUsable) {
     Tap("Canvas/Menu/Main/Boards/SettingsButton");
     game->Step(3 * Second);
     EXPECT_EQ(Shown(), "Settings");
+}
+
+TEST_F(Menu, TheUpgradesBoardOpensOverTheSkinPanelAndItsGatesFollowTheStarsEarned) {
+    // Ten stars: nine for best times and one hidden, enough for the first gate and short of the second.
+    for (int level = 1; level <= 3; ++level)
+        game->store.SetInt("Level" + std::to_string(level) + "BestStars", 3);
+    game->store.SetInt(StarManager::HiddenStarKey(4, 0), 1);
+    const std::string skins = "Canvas/Menu/Skins/Content/SkinPanel/";
+    const std::string board = skins + "Upgrades/UpgradesPanel/";
+    Tap("Canvas/Menu/Main/Start/Play");
+    game->Step(2 * Second);
+    Tap("Canvas/Menu/LevelList/Content/LevelList/Scroll/Content/LevelButton");
+    game->Step(3 * Second);
+    ASSERT_EQ(Shown(), "Skins");
+    EXPECT_FLOAT_EQ(At(skins + "UpgradesButton").LocalScale().x, 1);
+    EXPECT_FALSE(At(skins + "Upgrades").ActiveInHierarchy());
+
+    Tap(skins + "UpgradesButton");
+    ASSERT_TRUE(At(skins + "Upgrades").ActiveInHierarchy());
+    EXPECT_EQ(At(board + "Stars/Count").Get<Text>()->text, "10");
+    EXPECT_EQ(game->world.FindByPath(board + "FruitMagnet/Lock"), nullptr);
+    // The open gate's switch turns the upgrade on; the shut one's lock takes the press instead.
+    Tap(board + "FruitMagnet/Switch");
+    EXPECT_EQ(game->store.GetInt("FruitMagnet", 0), 1);
+    EXPECT_TRUE(At(board + "FruitMagnet/Switch/On").ActiveSelf());
+    Tap(board + "XlGroundPound/Switch");
+    EXPECT_EQ(game->store.GetInt("XlGroundPound", 0), 0);
+    EXPECT_NE(game->world.FindByPath(board + "XlGroundPound/Lock"), nullptr);
+    // While the board shows, the skin panel under it takes no presses.
+    auto& panel = *At(skins.substr(0, skins.size() - 1)).Get<SkinSelection_UI>();
+    int onShow = panel.skin_Id;
+    Tap(skins + "Stage/Next");
+    EXPECT_EQ(panel.skin_Id, onShow);
+
+    Tap(skins + "Upgrades/Close");
+    EXPECT_FALSE(At(skins + "Upgrades").ActiveInHierarchy());
+    Tap(skins + "Stage/Next");
+    EXPECT_NE(panel.skin_Id, onShow);
+    // Opened again, the board shows the upgrade still on.
+    Tap(skins + "UpgradesButton");
+    EXPECT_TRUE(At(board + "FruitMagnet/Switch/On").ActiveSelf());
 }
 
 TEST_F(Menu, LeavingALevelForTheListOpensTheListAtOnceAndOnlyOnce) {
