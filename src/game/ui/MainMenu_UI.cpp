@@ -28,7 +28,7 @@ constexpr float PuzzleDelayStart = 0.5f; // units of delayBetweenPops: puzzle N 
 constexpr float PuzzleDelayStep = 0.1f;
 } // namespace
 
-struct MainMenu_UI::PanelSpec {
+struct MainMenu_UI::PanelLayout {
     Ref<Object> MainMenu_UI::*object;
     Ref<CanvasGroup> MainMenu_UI::*group;
     Ref<UiRect> MainMenu_UI::*rect;
@@ -36,16 +36,16 @@ struct MainMenu_UI::PanelSpec {
     const char* missing;
 };
 
-struct MainMenu_UI::PopSpec {
+struct MainMenu_UI::PopEntry {
     PanelId panel;
     const char* name;
     Ref<UiRect> MainMenu_UI::*element;
     float delay; // units of delayBetweenPops
 };
 
-const MainMenu_UI::PanelSpec& MainMenu_UI::Spec(PanelId id) {
+const MainMenu_UI::PanelLayout& MainMenu_UI::Layout(PanelId id) {
     using M = MainMenu_UI;
-    static const std::array<PanelSpec, PanelCount> specs{{
+    static const std::array<PanelLayout, PanelCount> layouts{{
         {&M::mainMenuUI, &M::mainMenuUICanvasGroup, &M::mainMenuUIRectTransform, Below, Below,
          "Main Menu UI is null."},
         {&M::settingsUI, &M::settingsUICanvasGroup, &M::settingsUIRectTransform, Right, Right,
@@ -59,12 +59,12 @@ const MainMenu_UI::PanelSpec& MainMenu_UI::Spec(PanelId id) {
         {&M::goatsUI, &M::goatsUICanvasGroup, &M::goatsUIRectTransform, Below, Below, "Goats UI is null."},
         {&M::goalsUI, &M::goalsUICanvasGroup, &M::goalsUIRectTransform, Below, Right, "Goals UI is null."},
     }};
-    return specs[id];
+    return layouts[id];
 }
 
-const std::vector<MainMenu_UI::PopSpec>& MainMenu_UI::Pops() {
+const std::vector<MainMenu_UI::PopEntry>& MainMenu_UI::Pops() {
     using M = MainMenu_UI;
-    static const std::vector<PopSpec> pops{
+    static const std::vector<PopEntry> pops{
         {Main, "mainImageMM", &M::mainImageMM, 0},
         {Main, "textTransformMM", &M::textTransformMM, 1},
         {Main, "button1TransformMM", &M::button1TransformMM, 1},
@@ -122,12 +122,12 @@ void MainMenu_UI::Describe(Schema<MainMenu_UI>& schema) {
         {"goalsUI", "goalsUICanvasGroup", "goalsUIRectTransform"},
     }};
     for (int id = 0; id < PanelCount; ++id) {
-        const PanelSpec& spec = Spec(static_cast<PanelId>(id));
-        schema.Field(names[id][0], spec.object)
-            .Field(names[id][1], spec.group)
-            .Field(names[id][2], spec.rect);
+        const PanelLayout& panel = Layout(static_cast<PanelId>(id));
+        schema.Field(names[id][0], panel.object)
+            .Field(names[id][1], panel.group)
+            .Field(names[id][2], panel.rect);
     }
-    for (const PopSpec& pop : Pops()) schema.Field(pop.name, pop.element);
+    for (const PopEntry& pop : Pops()) schema.Field(pop.name, pop.element);
     schema.Field("volumeContoller", &MainMenu_UI::volumeContoller)
         .Field("fadeTime", &MainMenu_UI::fadeTime)
         .Field("popDuration", &MainMenu_UI::popDuration)
@@ -157,7 +157,7 @@ void MainMenu_UI::Describe(Schema<MainMenu_UI>& schema) {
         .Operation("GoalsAnimation", &MainMenu_UI::GoalsAnimation);
 }
 
-Object* MainMenu_UI::Panel(PanelId id) const { return (this->*Spec(id).object).Get(); }
+Object* MainMenu_UI::Panel(PanelId id) const { return (this->*Layout(id).object).Get(); }
 
 void MainMenu_UI::Start() {
     for (auto& volume : volumeContoller)
@@ -228,16 +228,16 @@ void MainMenu_UI::ShowAndFadeIn(Object* uiMenu) {
 }
 
 void MainMenu_UI::FadeIn(PanelId id) {
-    const PanelSpec& spec = Spec(id);
-    CanvasGroup* group = (this->*spec.group).Get();
-    UiRect* rect = (this->*spec.rect).Get();
+    const PanelLayout& panel = Layout(id);
+    CanvasGroup* group = (this->*panel.group).Get();
+    UiRect* rect = (this->*panel.rect).Get();
     if (group && rect) {
         auto& tweens = *GetWorld().FindSystem<TweenSystem>();
         // A slide still under way from an earlier switch would fight this one.
         tweens.Kill(group->SlotHandle());
         tweens.Kill(rect->SlotHandle());
         group->alpha = 0;
-        rect->anchoredPosition = spec.enterFrom;
+        rect->anchoredPosition = panel.enterFrom;
         tweens
             .To<Vec2>(
                 rect->SlotHandle(), [rect] { return rect->anchoredPosition; },
@@ -251,11 +251,11 @@ void MainMenu_UI::FadeIn(PanelId id) {
 }
 
 void MainMenu_UI::FadeOut(PanelId id, std::function<void()> onComplete) {
-    const PanelSpec& spec = Spec(id);
-    CanvasGroup* group = (this->*spec.group).Get();
-    UiRect* rect = (this->*spec.rect).Get();
+    const PanelLayout& panel = Layout(id);
+    CanvasGroup* group = (this->*panel.group).Get();
+    UiRect* rect = (this->*panel.rect).Get();
     if (!group || !rect) {
-        log::Warning("{}", spec.missing);
+        log::Warning("{}", panel.missing);
         return;
     }
     auto& tweens = *GetWorld().FindSystem<TweenSystem>();
@@ -265,7 +265,7 @@ void MainMenu_UI::FadeOut(PanelId id, std::function<void()> onComplete) {
     tweens
         .To<Vec2>(
             rect->SlotHandle(), [rect] { return rect->anchoredPosition; },
-            [rect](Vec2 p) { rect->anchoredPosition = p; }, spec.leaveTo, fadeTime)
+            [rect](Vec2 p) { rect->anchoredPosition = p; }, panel.leaveTo, fadeTime)
         .SetEase(Ease::InOutQuint);
     Ref<CanvasGroup> ref = group;
     tweens
@@ -281,7 +281,7 @@ void MainMenu_UI::FadeOut(PanelId id, std::function<void()> onComplete) {
 void MainMenu_UI::PopIn(PanelId id) {
     auto& tweens = *GetWorld().FindSystem<TweenSystem>();
     std::vector<std::pair<UiRect*, float>> elements;
-    for (const PopSpec& pop : Pops())
+    for (const PopEntry& pop : Pops())
         if (pop.panel == id) elements.emplace_back((this->*pop.element).Get(), pop.delay);
     if (id == Achievements)
         for (size_t n = 1; n <= puzzles.size(); ++n)

@@ -109,10 +109,10 @@ public:
     std::string otherSprite = "hud/button";
 
 private:
-    struct PanelSpec;
-    struct PopSpec;
-    static const PanelSpec& Spec(PanelId id);
-    static const std::vector<PopSpec>& Pops();
+    struct PanelLayout;
+    struct PopEntry;
+    static const PanelLayout& Layout(PanelId id);
+    static const std::vector<PopEntry>& Pops();
 
     void ShowAndFadeIn(Object* uiMenu);
     void ShowMainMenuUI();
