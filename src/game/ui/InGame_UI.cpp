@@ -18,6 +18,7 @@
 #include "game/player/PlayerControls.h"
 #include "game/ui/Joystick.h"
 #include "game/ui/JumpButton_UI.h"
+#include "game/ui/PanelSlide.h"
 
 #include <fmt/format.h>
 
@@ -215,20 +216,7 @@ Object* InGame_UI::ShownPanel() const {
 }
 
 void InGame_UI::FadeIn(CanvasGroup* group, UiRect* rect) {
-    if (!group || !rect) return;
-    auto& tweens = *GetWorld().FindSystem<TweenSystem>();
-    tweens.Kill(group->SlotHandle());
-    tweens.Kill(rect->SlotHandle());
-    group->alpha = 0;
-    rect->anchoredPosition = PanelBelow;
-    tweens
-        .To<Vec2>(
-            rect->SlotHandle(), [rect] { return rect->anchoredPosition; },
-            [rect](Vec2 p) { rect->anchoredPosition = p; }, Vec2(0, 0), fadeTime)
-        .SetEase(Ease::OutElastic);
-    tweens.To<float>(
-        group->SlotHandle(), [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.0f,
-        fadeTime);
+    if (group && rect) PanelSlide::In(GetWorld(), *group, *rect, PanelBelow, fadeTime);
 }
 
 void InGame_UI::FadeOut(CanvasGroup* group, UiRect* rect, const char* missing) {
@@ -236,22 +224,7 @@ void InGame_UI::FadeOut(CanvasGroup* group, UiRect* rect, const char* missing) {
         log::Warning("{}", missing);
         return;
     }
-    auto& tweens = *GetWorld().FindSystem<TweenSystem>();
-    tweens.Kill(group->SlotHandle());
-    tweens.Kill(rect->SlotHandle());
-    tweens
-        .To<Vec2>(
-            rect->SlotHandle(), [rect] { return rect->anchoredPosition; },
-            [rect](Vec2 p) { rect->anchoredPosition = p; }, PanelAbove, fadeTime)
-        .SetEase(Ease::InOutQuint);
-    Ref<CanvasGroup> ref = group;
-    tweens
-        .To<float>(
-            group->SlotHandle(), [group] { return group->alpha; }, [group](float a) { group->alpha = a; },
-            0.0f, fadeTime)
-        .OnComplete([ref] {
-            if (CanvasGroup* g = ref.Get()) g->GetObject().SetActive(false);
-        });
+    PanelSlide::Out(GetWorld(), *group, *rect, PanelAbove, fadeTime);
 }
 
 void InGame_UI::FadeInInGameUI() { FadeIn(inGameUICanvasGroup.Get(), inGameUIRectTransform.Get()); }

@@ -14,6 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GoatManager.h"
 #include "game/ui/InGame_UI.h"
+#include "game/ui/PanelSlide.h"
 #include "game/ui/VolumeController_UI.h"
 
 #include <array>
@@ -231,25 +232,11 @@ void MainMenu_UI::FadeIn(PanelId id) {
     const PanelLayout& panel = Layout(id);
     CanvasGroup* group = (this->*panel.group).Get();
     UiRect* rect = (this->*panel.rect).Get();
-    if (group && rect) {
-        auto& tweens = *GetWorld().FindSystem<TweenSystem>();
-        // A slide still under way from an earlier switch would fight this one.
-        tweens.Kill(group->SlotHandle());
-        tweens.Kill(rect->SlotHandle());
-        group->alpha = 0;
-        rect->anchoredPosition = panel.enterFrom;
-        tweens
-            .To<Vec2>(
-                rect->SlotHandle(), [rect] { return rect->anchoredPosition; },
-                [rect](Vec2 p) { rect->anchoredPosition = p; }, Vec2(0, 0), fadeTime)
-            .SetEase(Ease::OutElastic);
-        tweens.To<float>(
-            group->SlotHandle(), [group] { return group->alpha; }, [group](float a) { group->alpha = a; },
-            1.0f, fadeTime);
-    }
+    if (group && rect) PanelSlide::In(GetWorld(), *group, *rect, panel.enterFrom, fadeTime);
     PopIn(id);
 }
 
+// Taking the panel out afresh drops the switch that an earlier press started: the latest press wins.
 void MainMenu_UI::FadeOut(PanelId id, std::function<void()> onComplete) {
     const PanelLayout& panel = Layout(id);
     CanvasGroup* group = (this->*panel.group).Get();
@@ -258,24 +245,7 @@ void MainMenu_UI::FadeOut(PanelId id, std::function<void()> onComplete) {
         log::Warning("{}", panel.missing);
         return;
     }
-    auto& tweens = *GetWorld().FindSystem<TweenSystem>();
-    // Taking the panel out afresh drops the switch that an earlier press started: the latest press wins.
-    tweens.Kill(group->SlotHandle());
-    tweens.Kill(rect->SlotHandle());
-    tweens
-        .To<Vec2>(
-            rect->SlotHandle(), [rect] { return rect->anchoredPosition; },
-            [rect](Vec2 p) { rect->anchoredPosition = p; }, panel.leaveTo, fadeTime)
-        .SetEase(Ease::InOutQuint);
-    Ref<CanvasGroup> ref = group;
-    tweens
-        .To<float>(
-            group->SlotHandle(), [group] { return group->alpha; }, [group](float a) { group->alpha = a; },
-            0.0f, fadeTime)
-        .OnComplete([ref, done = std::move(onComplete)] {
-            if (CanvasGroup* g = ref.Get()) g->GetObject().SetActive(false);
-            if (done) done();
-        });
+    PanelSlide::Out(GetWorld(), *group, *rect, panel.leaveTo, fadeTime, std::move(onComplete));
 }
 
 void MainMenu_UI::PopIn(PanelId id) {
