@@ -7,14 +7,7 @@ build=$1
 source "$(dirname "$0")/lib/checks.sh"
 routes=$(dirname "$0")/../routes
 
-run() { # script
-    env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOME="$work/home" XDG_DATA_HOME="$work/home" \
-        "$build/fernfoot-tool" run "$1" --save "$work/records" > "$work/out" 2>&1
-}
-said() { grep -v '^info' "$work/out"; }
-
-mkdir "$work/home"
-run "$routes/first-steps-keys.txt" || fail "the run to the goal: $(said)"
+play_kept "$routes/first-steps-keys.txt" || fail "the run to the goal: $(said)"
 
 cat > "$work/look.txt" <<'SCRIPT'
 # the game starts again on the kept records
@@ -23,6 +16,6 @@ expect saved Level1BestTime < 40
 expect saved Level1LastFruits > 50
 expect saved TotalFruitsCollected > 50
 SCRIPT
-run "$work/look.txt" || fail "after a restart: $(said)"
+play_kept "$work/look.txt" || fail "after a restart: $(said)"
 
 finish first_steps_bank

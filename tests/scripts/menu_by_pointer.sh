@@ -10,13 +10,6 @@ build=$1
 source "$(dirname "$0")/lib/checks.sh"
 routes=$(dirname "$0")/../routes
 
-run() { # script
-    env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOME="$work/home" XDG_DATA_HOME="$work/home" \
-        "$build/fernfoot-tool" run "$1" --save "$work/records" > "$work/out" 2>&1
-}
-said() { grep -v '^info' "$work/out"; }
-
-mkdir "$work/home"
 {
     cat <<'SCRIPT'
 open MainMenu
@@ -80,7 +73,7 @@ click Canvas/Menu/Main/Corners/Quit
 wait 10
 SCRIPT
 } > "$work/visit.txt"
-run "$work/visit.txt" || fail "the first visit: $(said)"
+play_kept "$work/visit.txt" || fail "the first visit: $(said)"
 
 cat > "$work/look.txt" <<'SCRIPT'
 # the game starts again on the kept records
@@ -98,6 +91,6 @@ expect saved CameraSlider < 10.3
 expect saved RenderScale > 0.4
 expect saved RenderScale < 0.55
 SCRIPT
-run "$work/look.txt" || fail "after a restart: $(said)"
+play_kept "$work/look.txt" || fail "after a restart: $(said)"
 
 finish menu_by_pointer

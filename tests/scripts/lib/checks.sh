@@ -13,3 +13,13 @@ finish() {
     [ "$failures" -eq 0 ] && echo "$1: all checks passed"
     exit $((failures > 0))
 }
+
+# play_kept SCRIPT: plays a tool script off screen and silent on the records kept in $work/records, as a game
+# started again on the same device would; its output goes to $work/out, and `said` shows it without the
+# info lines. Needs $build.
+play_kept() {
+    mkdir -p "$work/home"
+    env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOME="$work/home" XDG_DATA_HOME="$work/home" \
+        "$build/fernfoot-tool" run "$1" --save "$work/records" > "$work/out" 2>&1
+}
+said() { grep -v '^info' "$work/out"; }
