@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/common/RangeCheck.h"
 #include "game/core/AudioManager.h"
 #include "game/core/PlayerManager.h"
 #include "game/player/Player.h"
@@ -75,8 +76,7 @@ void Enemy::RepeatFindPlayer() {
 // Sensing and the patrol
 
 void Enemy::CheckPlayerInRanger() {
-    auto* physics = GetWorld().FindSystem<PhysicsWorld>();
-    playerInRange = !physics->OverlapCircle(GetObject().Position(), soundCheckRadius, whatIsPlayer).empty();
+    playerInRange = AnyWithin(GetWorld(), GetObject().Position(), soundCheckRadius, whatIsPlayer);
 }
 
 void Enemy::CollisionChecks() {
@@ -98,8 +98,7 @@ bool Enemy::PlayerInSight() const {
 }
 
 bool Enemy::PlayerInCircle(const Ref<Object>& centre, float radius) const {
-    auto* physics = GetWorld().FindSystem<PhysicsWorld>();
-    return !physics->OverlapCircle(PositionOf(centre, GetObject()), radius, whatIsPlayer).empty();
+    return AnyWithin(GetWorld(), PositionOf(centre, GetObject()), radius, whatIsPlayer);
 }
 
 void Enemy::WalkAround(float dt) {

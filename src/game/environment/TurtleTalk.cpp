@@ -2,9 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/base/debug_draw.h"
-#include "engine/physics/physics_world.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/common/RangeCheck.h"
 #include "game/core/AudioManager.h"
 
 namespace ff {
@@ -17,8 +17,7 @@ void TurtleTalk::Start() {
 void TurtleTalk::Update(float /*dt*/) { CheckPlayerInRanger(); }
 
 void TurtleTalk::CheckPlayerInRanger() {
-    auto* physics = GetWorld().FindSystem<PhysicsWorld>();
-    playerInRange = !physics->OverlapCircle(GetObject().Position(), checkRadius, whatIsPlayer).empty();
+    playerInRange = AnyWithin(GetWorld(), GetObject().Position(), checkRadius, whatIsPlayer);
 }
 
 void TurtleTalk::ShowBubble(bool shown) {

@@ -3,9 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/base/debug_draw.h"
 #include "engine/graphics/particle_system.h"
-#include "engine/physics/physics_world.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/common/RangeCheck.h"
 #include "game/core/AudioManager.h"
 #include "game/core/PlayerManager.h"
 
@@ -26,8 +26,7 @@ void Trap_SpikeDoor::Update(float /*dt*/) {
 }
 
 void Trap_SpikeDoor::CheckPlayerInRange() {
-    auto* physics = GetWorld().FindSystem<PhysicsWorld>();
-    playerInRange = !physics->OverlapCircle(GetObject().Position(), checkRadius, whatIsPlayer).empty();
+    playerInRange = AnyWithin(GetWorld(), GetObject().Position(), checkRadius, whatIsPlayer);
 }
 
 void Trap_SpikeDoor::SpikeDoor() { isWorking = !isWorking; }
