@@ -107,6 +107,7 @@
 #include "game/ui/SkinSelection_UI.h"
 #include "game/ui/ThankYouNoteUI.h"
 #include "game/ui/TipToggleButton.h"
+#include "game/ui/UIRaycastDebugger.h"
 #include "game/ui/VolumeController_UI.h"
 #include "game/upgrades/UpGradeMenu.h"
 #include "game/upgrades/UpgradeUnlock.h"
@@ -229,6 +230,7 @@ void RegisterComponents() {
     r.Register<ResolutionToggle>("ResolutionToggle");
     r.Register<ThankYouNoteUI>("ThankYouNoteUI");
     r.Register<TipToggleButton>("TipToggleButton");
+    r.Register<UIRaycastDebugger>("UIRaycastDebugger");
     r.Register<VolumeController_UI>("VolumeController_UI");
     r.Register<ScrollRectScroller>("ScrollRectScroller");
     RegisterLevelSections();

@@ -59,6 +59,7 @@ void PointerInput::Update(float /*dt*/) {
 void PointerRouter::Input() {
     auto pending = std::move(queue);
     queue.clear();
+    firstPressBegun.reset();
     for (auto& event : pending) {
         event.pointer = PointerFor(event.pointer);
         if (event.scroll)
@@ -74,6 +75,7 @@ void PointerRouter::Input() {
 
 void PointerRouter::Down(int pointer, Vec2 position) {
     if (presses.contains(pointer)) Release(pointer, position, false); // a lost release
+    if (presses.empty()) firstPressBegun = position;
     auto* ui = world.FindSystem<UiSystem>();
     auto hits = ui ? ui->Raycast(position) : std::vector<Object*>{};
     Press press;

@@ -7,6 +7,7 @@
 #include "engine/ui/pointer_receiver.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace ff {
@@ -41,6 +42,8 @@ public:
     void Scroll(Vec2 position, Vec2 notches);
 
     bool IsDown(int pointer) const { return presses.contains(pointer); }
+    /// Where the first pointer went down in this frame's input, when none was down before it.
+    std::optional<Vec2> FirstPressBegun() const { return firstPressBegun; }
     /// The element a pointer pressed, while it is down.
     Object* Pressed(int pointer) const;
 
@@ -72,6 +75,7 @@ private:
     World& world;
     std::map<int, Press> presses;
     std::vector<Queued> queue;
+    std::optional<Vec2> firstPressBegun;
 };
 
 } // namespace ff
