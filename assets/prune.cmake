@@ -1,0 +1,11 @@
+# Removes copied data files from the build's assets that are no longer among the sources (LIST, one per line).
+cmake_minimum_required(VERSION 3.25)
+file(STRINGS ${LIST} keep)
+foreach(folder templates levels animations scenes)
+    file(GLOB_RECURSE found RELATIVE ${OUT} ${OUT}/${folder}/*.yaml ${OUT}/${folder}/*.json)
+    foreach(file ${found})
+        if(NOT file IN_LIST keep)
+            file(REMOVE ${OUT}/${file})
+        endif()
+    endforeach()
+endforeach()
