@@ -11,25 +11,12 @@ bool ZoneLoopSound::IsPlayer(const Object& object) { return object.tag == "Playe
 
 void ZoneLoopSound::OnAreaEntered(Collider& other) {
     if (!IsPlayer(other.GetObject())) return;
-    listener = &other.GetObject();
-    running = true;
     if (AudioManager* audio = AudioManager::instance().Get()) audio->PlaySFX(sfx);
 }
 
 void ZoneLoopSound::OnAreaExited(Collider& other) {
-    if (IsPlayer(other.GetObject())) StopLoop();
-}
-
-void ZoneLoopSound::Update(float /*dt*/) {
-    // The physics lose the leaving of a removed body, so a dinosaur lost inside is noticed here.
-    if (!running) return;
-    Object* player = listener.Get();
-    if (!player || player->IsBeingRemoved()) StopLoop();
-}
-
-void ZoneLoopSound::StopLoop() {
-    listener.Reset();
-    running = false;
+    // Also raised while a removed dinosaur is taken apart: it still carries its tag and component then.
+    if (!IsPlayer(other.GetObject())) return;
     if (AudioManager* audio = AudioManager::instance().Get()) audio->StopSFX(sfx);
 }
 
