@@ -56,13 +56,19 @@
 #include "game/environment/Clouds.h"
 #include "game/environment/Destroy_Animation.h"
 #include "game/environment/Destructible.h"
+#include "game/environment/FanSFX.h"
+#include "game/environment/ForceMoveRight.h"
 #include "game/environment/GrassExternalVelocityTrigger.h"
 #include "game/environment/GrassVelocityController.h"
+#include "game/environment/KillZone.h"
 #include "game/environment/Lightning.h"
 #include "game/environment/ParllaxBackground.h"
 #include "game/environment/PlantInteraction.h"
 #include "game/environment/Sway.h"
+#include "game/environment/Transporter.h"
 #include "game/environment/TurtleTalk.h"
+#include "game/environment/WindSound.h"
+#include "game/environment/WindZonePlayer.h"
 #include "game/pickups/Enemy_DropController.h"
 #include "game/pickups/Fruit_Droped_ByPlayer.h"
 #include "game/pickups/Fruit_DroppedByEnemy.h"
@@ -81,6 +87,13 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerInputHandler.h"
 #include "game/player/SpeedBoost.h"
+#include "game/spawners/HazardSpawner.h"
+#include "game/spawners/ObjectPool.h"
+#include "game/spawners/SpawnParticles.h"
+#include "game/spawners/Spawner.h"
+#include "game/spawners/TimeSpawner.h"
+#include "game/spawners/TriggerSpawner.h"
+#include "game/spawners/WoodSpawner.h"
 #include "game/traps/Dead_Zone.h"
 #include "game/traps/Trap.h"
 #include "game/traps/Trap_Fire.h"
@@ -200,6 +213,19 @@ void RegisterComponents() {
     r.Register<ParllaxBackground>("ParllaxBackground");
     r.Register<PlantInteraction>("PlantInteraction");
     r.Register<TurtleTalk>("TurtleTalk");
+    r.Register<FanSFX>("FanSFX");
+    r.Register<WindSound>("WindSound");
+    r.Register<WindZonePlayer>("WindZonePlayer");
+    r.Register<ForceMoveRight>("ForceMoveRight");
+    r.Register<Transporter>("Transporter");
+    r.Register<KillZone>("KillZone");
+    r.Register<ObjectPool>("ObjectPool");
+    r.Register<TimeSpawner>("TimeSpawner");
+    r.Register<Spawner>("Spawner");
+    r.Register<TriggerSpawner>("TriggerSpawner");
+    r.Register<HazardSpawner>("HazardSpawner");
+    r.Register<WoodSpawner>("WoodSpawner");
+    r.Register<SpawnParticles>("SpawnParticles");
     r.Register<Health_DropController>("Health_DropController");
     r.Register<GenericDropController>("GenericDropController");
     r.Register<Damage>("Damage");

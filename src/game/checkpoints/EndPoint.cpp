@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PlayerManager.h"
 #include "game/player/Player.h"
+#include "game/spawners/TimeSpawner.h"
 
 namespace ff {
 
@@ -17,6 +18,7 @@ void EndPoint::Start() {
     Object* canvas = GetWorld().FindByPath("Canvas");
     inGame_UI = canvas ? canvas->Get<InGame_UI>() : nullptr;
     if (!inGame_UI) log::Error("InGame_UI not found");
+    for (TimeSpawner* spawner : GetWorld().FindAllByType<TimeSpawner>(true)) spawners.push_back(spawner);
 }
 
 bool EndPoint::IsFinishingPlayer(Object& entering) {
@@ -35,6 +37,8 @@ void EndPoint::OnAreaEntered(Collider& other) {
     ShowResults(game.timer, game.levelNumber);
     game.SaveBestTime();
     game.SaveCollectedFruits();
+    for (const Ref<TimeSpawner>& spawner : spawners)
+        if (TimeSpawner* alive = spawner.Get()) alive->StopSpawning();
 }
 
 void EndPoint::ShowResults(float completionTime, int levelIndex) {

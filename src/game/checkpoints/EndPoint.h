@@ -4,7 +4,11 @@
 #include "engine/scene/schema.h"
 #include "game/ui/InGame_UI.h"
 
+#include <vector>
+
 namespace ff {
+
+class TimeSpawner;
 
 /// Ends the run when the player reaches it: the player goes, the HUD shows the results, and the best time
 /// and the fruit records are stored. Its object carries an animator with the trigger "activate".
@@ -12,7 +16,8 @@ class EndPoint : public Component {
 public:
     static void Describe(Schema<EndPoint>&) {}
 
-    Ref<InGame_UI> inGame_UI; // the HUD on the object named "Canvas"
+    Ref<InGame_UI> inGame_UI;               // the HUD on the object named "Canvas"
+    std::vector<Ref<TimeSpawner>> spawners; // the level's timed spawners, stopped at the goal
 
     void Start() override;
     void OnAreaEntered(Collider& other) override;

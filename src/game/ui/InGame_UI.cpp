@@ -16,6 +16,7 @@
 #include "game/core/PlayerManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerControls.h"
+#include "game/spawners/TimeSpawner.h"
 #include "game/ui/Joystick.h"
 #include "game/ui/JumpButton_UI.h"
 #include "game/ui/PanelSlide.h"
@@ -116,7 +117,7 @@ void InGame_UI::Start() {
     GetWorld().SetTimeScale(1);
     UpdateTotalFruits();
     SwitchUI(inGameUI.Get(), 0);
-    // The level's timed spawners are stopped by the game-over panel once there are any.
+    for (TimeSpawner* spawner : GetWorld().FindAllByType<TimeSpawner>()) spawners.push_back(spawner);
 }
 
 void InGame_UI::Update(float /*dt*/) { UpdateInGameInfo(); }
@@ -240,7 +241,11 @@ void InGame_UI::FadeInEndLevelUI(int starsEarned) {
     EndLevelAnimations(starsEarned);
 }
 
-void InGame_UI::FadeInGameOverUI() { FadeIn(gameOverUICanvasGroup.Get(), gameOverUIRectTransform.Get()); }
+void InGame_UI::FadeInGameOverUI() {
+    for (const Ref<TimeSpawner>& spawner : spawners)
+        if (TimeSpawner* alive = spawner.Get()) alive->canSpawn = false;
+    FadeIn(gameOverUICanvasGroup.Get(), gameOverUIRectTransform.Get());
+}
 
 void InGame_UI::FadeOutInGameUI() {
     FadeOut(inGameUICanvasGroup.Get(), inGameUIRectTransform.Get(), "InGame UI is null.");

@@ -19,6 +19,7 @@ class Object;
 class Player;
 class PlayerControls;
 class Text;
+class TimeSpawner;
 class UiRect;
 
 /// The level's HUD, on the level's "Canvas" object. It shows the run timer, the run's fruits against the
@@ -170,6 +171,7 @@ private:
     int pauseSubscription = 0;
     bool gamePaused = false;
     bool gameOverShown = false;
+    std::vector<Ref<TimeSpawner>> spawners; // the level's timed spawners, stopped by the game-over panel
 };
 
 } // namespace ff
