@@ -1,5 +1,6 @@
 #include "script_runner.h"
 
+#include "engine/base/store.h"
 #include "engine/input/world_input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -131,9 +132,11 @@ ScriptRunner::~ScriptRunner() {
 
 const std::map<std::string, ScriptRunner::Handler>& ScriptRunner::Handlers() {
     static const std::map<std::string, Handler> handlers{
-        {"open", &ScriptRunner::Open}, {"key", &ScriptRunner::Key},     {"touch", &ScriptRunner::Touch},
-        {"pad", &ScriptRunner::Pad},   {"click", &ScriptRunner::Click}, {"wait", &ScriptRunner::Wait},
-        {"shot", &ScriptRunner::Shot}, {"print", &ScriptRunner::Print}, {"expect", &ScriptRunner::Expect}};
+        {"open", &ScriptRunner::Open},     {"key", &ScriptRunner::Key},
+        {"touch", &ScriptRunner::Touch},   {"pad", &ScriptRunner::Pad},
+        {"click", &ScriptRunner::Click},   {"wait", &ScriptRunner::Wait},
+        {"shot", &ScriptRunner::Shot},     {"print", &ScriptRunner::Print},
+        {"expect", &ScriptRunner::Expect}, {"store", &ScriptRunner::StoreRecord}};
     return handlers;
 }
 
@@ -296,6 +299,22 @@ void ScriptRunner::Shot(const ScriptLine& line) {
     ExpectWords(line, 1, 1, "shot FILE.png");
     if (checking) return;
     if (!app.SaveShot(line.words[0])) Fault(fmt::format("could not write {}", line.words[0]));
+}
+
+// Seeds the records a script starts from, as a game played before would have left them; saved at once, so
+// that they stand whatever the script does next.
+void ScriptRunner::StoreRecord(const ScriptLine& line) {
+    ExpectWords(line, 2, 2, "store KEY NUMBER");
+    const std::string& key = line.words[0];
+    float value = ReadNumber(line.words[1], "a number");
+    bool whole = line.words[1].find_first_of(".eE") == std::string::npos;
+    if (checking) return;
+    Store& store = app.GetWorld().GetStore();
+    if (whole)
+        store.SetInt(key, static_cast<int>(value));
+    else
+        store.SetFloat(key, value);
+    store.Save();
 }
 
 void ScriptRunner::Print(const ScriptLine& line) {

@@ -72,6 +72,16 @@ TEST_F(InterfaceTest, LaysOutOnEveryScreenShapeClearOfTheCorners) {
         Rect backdrop = Placed("/Canvas/Backdrop");
         EXPECT_EQ(backdrop.min, Vec2(0, 0));
         EXPECT_EQ(backdrop.max, size);
+        // So does a full-screen veil deeper in, also while its panel slides by.
+        for (Vec2 slid : {Vec2(0, 0), Vec2(300, -1000)}) {
+            At("/Canvas/Panel").Get<UiRect>()->anchoredPosition = slid;
+            Rect veil = Placed("/Canvas/Panel/Veil");
+            EXPECT_NEAR(veil.min.x, 0, 0.01f);
+            EXPECT_NEAR(veil.min.y, 0, 0.01f);
+            EXPECT_NEAR(veil.max.x, size.x, 0.01f);
+            EXPECT_NEAR(veil.max.y, size.y, 0.01f);
+        }
+        At("/Canvas/Panel").Get<UiRect>()->anchoredPosition = {0, 0};
         // Screen pixels and canvas units turn into each other.
         Vec2 pixel = ui().LayoutToScreen(Centre("/Canvas/Panel/Play"));
         EXPECT_NEAR(Distance(ui().ScreenToLayout(pixel), Centre("/Canvas/Panel/Play")), 0, 0.01f);
