@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # A new player saves up for a skin by pointer alone, on a 1280x720 screen and from empty records: First
-# Steps played to its goal with fingers three times over, each time back through the results' level button
-# and the list (one run gives about 63 fruit; the cheapest skin costs 150), then the game is quit and
-# started again, and in the skin panel the second skin is bought, worn and the game quit. After a restart
-# the bank holds what was earned less the price, paid once; the skin is owned and chosen, and every other
-# record is as it was before the purchase.
+# Steps played to its goal with fingers on three starts of the game, each time from the menu and back to the
+# list by the results' level button (one run gives about 63 fruit; the cheapest skin costs 150); then, on a
+# fourth start, the second skin is bought in the skin panel, worn and the game quit. After a restart the bank
+# holds what was earned less the price, paid once; the skin is owned and chosen, and every other record is
+# as it was before the purchase.
 set -euo pipefail
 build=$1
 # shellcheck source=lib/checks.sh
@@ -31,16 +31,23 @@ expect scene MainMenu
 SCRIPT
 }
 
-{
-    printf 'open MainMenu\nwait 120\nclick Canvas/Menu/Main/Start/Play\nwait 150\n'
-    play_once
-    play_once
-    play_once
-    printf 'click Canvas/Menu/LevelList/Back\nwait 180\nclick Canvas/Menu/Main/Corners/Quit\nwait 10\n'
-} > "$work/earn.txt"
-play_kept "$work/earn.txt" || fail "three runs of First Steps: $(said)"
-earned=$(saved TotalFruitsCollected)
-[ -n "$earned" ] && [ "$earned" -ge "$price" ] || fail "three runs banked '${earned}' fruit, short of $price"
+# Three days of play: each time the game is started, the level played from its card and the game quit from
+# the list. Each run banks exactly the fruit it gathered.
+bank=0
+for day in 1 2 3; do
+    {
+        printf 'open MainMenu\nwait 120\nclick Canvas/Menu/Main/Start/Play\nwait 150\n'
+        play_once
+        printf 'click Canvas/Menu/LevelList/Back\nwait 180\nclick Canvas/Menu/Main/Corners/Quit\nwait 10\n'
+    } > "$work/earn.txt"
+    play_kept "$work/earn.txt" || fail "run $day of First Steps: $(said)"
+    gathered=$(saved Level1LastFruits)
+    [ "$(saved TotalFruitsCollected)" = $((bank + gathered)) ] ||
+        fail "run $day gathered $gathered fruit, but the bank went from $bank to $(saved TotalFruitsCollected)"
+    bank=$(saved TotalFruitsCollected)
+done
+earned=$bank
+[ "$earned" -ge "$price" ] || fail "three runs banked $earned fruit, short of $price"
 records > "$work/before"
 
 cat > "$work/buy.txt" <<SCRIPT

@@ -9,6 +9,7 @@ build=$1
 # shellcheck source=lib/checks.sh
 source "$(dirname "$0")/lib/checks.sh"
 shots=${SHOTS:-$work/shots}
+mkdir -p "$work/home"
 
 # The records of a finished game, as `store` lines.
 complete_records() {
@@ -97,11 +98,13 @@ for records in empty complete; do
         to=$shots/$records-$size
         mkdir -p "$to"
         rm -rf "$work/records"
-        {
-            [ "$records" = complete ] && complete_records
-            visit "$to" "$records"
-        } > "$work/visit.txt"
-        mkdir -p "$work/home"
+        # The records are written by a run of their own, so that the game that shows them starts on them, as
+        # it does on a device where they were played.
+        if [ "$records" = complete ]; then
+            complete_records > "$work/seed.txt"
+            play_kept "$work/seed.txt" || fail "writing the records: $(said)"
+        fi
+        visit "$to" "$records" > "$work/visit.txt"
         env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOME="$work/home" XDG_DATA_HOME="$work/home" \
             "$build/fernfoot-tool" run "$work/visit.txt" --size "$size" --save "$work/records" \
             > "$work/out" 2>&1 || fail "$records records at $size: $(said)"
