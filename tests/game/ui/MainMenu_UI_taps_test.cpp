@@ -45,9 +45,8 @@ struct HurriedMenu : ::testing::Test {
         game->Load("MainMenu");
         game->Step();
     }
-    /// The game started again on what was saved: writes not yet saved are lost, as when the game ends.
+    /// The game started again on the same records.
     void Restart() {
-        EXPECT_FALSE(game->store.HasPendingWrites()) << "something bought was not saved";
         Store kept = game->store;
         game = std::make_unique<GameWorld>(1, Files());
         game->store = kept;
@@ -149,6 +148,7 @@ TEST_F(HurriedMenu, ALevelTappedAgainAndAgainIsPaidOnceAndKeptWhenTheMenuIsLeftM
 
     TapCard(2, 3);
     EXPECT_EQ(Bank(), 400 - LevelTwoPrice);
+    EXPECT_FALSE(game->store.HasPendingWrites()) << "the purchase is saved at once";
     game->Step(Second / 2); // mid-break, and again
     TapCard(2, 2);
     EXPECT_EQ(Bank(), 400 - LevelTwoPrice);
@@ -166,8 +166,10 @@ TEST_F(HurriedMenu, ALevelTappedAgainAndAgainIsPaidOnceAndKeptWhenTheMenuIsLeftM
     ASSERT_EQ(Settled(), "LevelList");
     EXPECT_FALSE(Locked(3));
 
-    // Level 4 bought, and the game ends before the lock breaks.
+    // Level 4 bought, and the game ends before its lock has broken. (No road by pointer leaves the menu
+    // sooner: the next panel's buttons pop in only after the list has slid out.)
     TapCard(4, 3);
+    EXPECT_FALSE(game->store.HasPendingWrites()) << "the purchase is saved at once";
     Restart();
     EXPECT_EQ(Bank(), 400 - LevelTwoPrice - LevelThreePrice - LevelFourPrice);
     for (int n = 2; n <= 4; ++n) EXPECT_EQ(game->store.GetInt(LevelManager::UnlockedKey(n)), 1) << n;
@@ -196,6 +198,7 @@ TEST_F(HurriedMenu, ASkinBoughtWithATripleTapIsPaidOnceAndTheUpgradeSwitchesFoll
     Tap(Skins + "Stage/Next");
     Tap(Skins + "Card/Buy", 3);
     EXPECT_EQ(Bank(), 200 - SwiftPrice);
+    EXPECT_FALSE(game->store.HasPendingWrites()) << "the purchase and the choice are saved at once";
     EXPECT_EQ(game->store.GetInt("SkinPurchased1"), 1);
     EXPECT_EQ(game->store.GetInt("SelectedSkin"), 1);
     EXPECT_EQ(PlayerManager::instance()->choosenSkinId, 1);
