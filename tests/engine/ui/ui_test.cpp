@@ -111,11 +111,15 @@ TEST_F(InterfaceTest, AButtonClicksOnlyWhenLetGoOverItAndCallsItsOperation) {
     Object& play = At("/Canvas/Panel/Play");
     Vec2 centre = Centre("/Canvas/Panel/Play");
     // Pressed, dragged off and let go elsewhere: the button hears its release and stays unclicked.
+    // Its label is tinted with its picture.
+    Text& label = *At("/Canvas/Panel/Play/Label").Get<Text>();
     router().Down(3, centre);
     EXPECT_EQ(play.Get<Image>()->tint, play.Get<Button>()->pressedTint);
+    EXPECT_EQ(label.tint, play.Get<Button>()->pressedTint);
     router().Move(3, {50, 50});
     router().Up(3, {50, 50});
     EXPECT_EQ(play.Get<Image>()->tint, (Colour{1, 1, 1, 1}));
+    EXPECT_EQ(label.tint, (Colour{1, 1, 1, 1}));
     EXPECT_TRUE(heard.empty());
     // Inside the hit margin, beyond the picture, a tap clicks and the bound operation runs with its argument.
     Vec2 edge{Placed("/Canvas/Panel/Play").max.x + 15, centre.y};
@@ -125,6 +129,7 @@ TEST_F(InterfaceTest, AButtonClicksOnlyWhenLetGoOverItAndCallsItsOperation) {
     EXPECT_THAT(heard, ElementsAre(0.75f));
     // Not interactable (itself or through its group), it ignores taps.
     play.Get<Button>()->SetInteractable(false);
+    EXPECT_EQ(label.tint, play.Get<Button>()->disabledTint) << "a button that refuses looks it";
     router().Down(0, centre);
     router().Up(0, centre);
     play.Get<Button>()->SetInteractable(true);
