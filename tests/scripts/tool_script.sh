@@ -86,6 +86,7 @@ wrong=(
     "print now|print is: print"
     "store Level1BestTime|store is: store KEY NUMBER"
     "store TotalFruitsCollected lots|'lots' is not a number"
+    "store TotalFruitsCollected 99999999999|'99999999999' is not a number"
 )
 {
     echo "shot $work/never.png"

@@ -10,6 +10,7 @@
 #include "platform/sdl_input.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -306,12 +307,21 @@ void ScriptRunner::Shot(const ScriptLine& line) {
 void ScriptRunner::StoreRecord(const ScriptLine& line) {
     ExpectWords(line, 2, 2, "store KEY NUMBER");
     const std::string& key = line.words[0];
-    float value = ReadNumber(line.words[1], "a number");
-    bool whole = line.words[1].find_first_of(".eE") == std::string::npos;
+    const std::string& word = line.words[1];
+    bool whole = word.find_first_of(".eE") == std::string::npos;
+    int number = 0;
+    float value = 0;
+    if (whole) {
+        auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (error != std::errc{} || end != word.data() + word.size())
+            Fault(fmt::format("'{}' is not a number (a whole one within the records' range)", word));
+    } else {
+        value = ReadNumber(word, "a number");
+    }
     if (checking) return;
     Store& store = app.GetWorld().GetStore();
     if (whole)
-        store.SetInt(key, static_cast<int>(value));
+        store.SetInt(key, number);
     else
         store.SetFloat(key, value);
     store.Save();
