@@ -241,6 +241,7 @@ App::App(Options opts) : impl(std::make_unique<Impl>()), options(std::move(opts)
     SDL_GetRendererOutputSize(impl->renderer, &impl->width, &impl->height);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 
+    for (const std::string& folder : options.assetFolders) AddAssetFolder(folder);
     impl->assets = [folders = impl->folders, baked = FileAssets(FindAssetRoot())](
                        const std::string& path) -> std::optional<std::string> {
         for (auto& folder : *folders)

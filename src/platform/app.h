@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ff {
 
@@ -23,6 +24,9 @@ public:
         bool openStartScene = true; // false leaves the world empty for whoever fills it
         std::string storeFile;      // empty: records kept in memory only
         std::string startScene;     // empty: the campaign's start scene
+        /// Folders whose files are read before the game's assets from the start, so that one may hold a
+        /// campaign of its own (the scene list of a test).
+        std::vector<std::string> assetFolders;
         uint64_t seed = 1;
     };
     /// Opens everything; on failure `Error()` says why in one line.

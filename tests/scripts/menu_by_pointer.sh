@@ -2,8 +2,8 @@
 # A new player's first visit by pointer alone, on a 1280x720 screen: from the menu through the level list and
 # the skin panel into First Steps, played to its goal with fingers, then from the results back to the list
 # and into the settings, where every slider is dragged, and out by Quit. A second run on the same records
-# looks that the fruit, the best time and each setting were kept. Buying a skin is left out: one run of
-# level 1 gives about 63 fruit and the cheapest skin costs 150.
+# looks that the fruit, the best time and each setting were kept. Saving up for a skin and buying it is
+# menu_buys_a_skin.sh.
 set -euo pipefail
 build=$1
 # shellcheck source=lib/checks.sh

@@ -36,6 +36,11 @@ touch up 0 410 190
 wait 1
 print
 shot $work/shot.png
+# records written by the script: a whole number as an integer, any other as a float
+store Level9BestFruits 12
+store Level9BestTime 61.5
+expect saved Level9BestFruits = 12
+expect saved Level9BestTime = 61.5
 SCRIPT
 if run "$work/good.txt" --size 640x360 --save "$work/records"; then
     grep -qE '^scene=Level 1 x=6\.00 y=[0-9.]+ health=20 fruits=0 timer=[0-9.]+$' "$work/out" ||
@@ -45,6 +50,8 @@ else
     fail "the good script: $(cat "$work/out")"
 fi
 [ -d "$work/records" ] || fail "--save did not make its folder"
+grep -qx 'i Level9BestFruits 12' "$work/records/records" && grep -qx 'f Level9BestTime 61.5' "$work/records/records" ||
+    fail "store kept: $(grep Level9 "$work/records/records")"
 [ -z "$(find "$work/home" -type f)" ] || fail "a run wrote records at home: $(find "$work/home" -type f)"
 
 # A failed expectation fails the run but the script goes on.
@@ -77,6 +84,9 @@ wrong=(
     "expect not flying|'flying' is not grounded, gliding or wallsliding"
     "open Level 99|no scene named 'Level 99'"
     "print now|print is: print"
+    "store Level1BestTime|store is: store KEY NUMBER"
+    "store TotalFruitsCollected lots|'lots' is not a number"
+    "store TotalFruitsCollected 99999999999|'99999999999' is not a number"
 )
 {
     echo "shot $work/never.png"

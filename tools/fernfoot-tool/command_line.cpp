@@ -22,7 +22,7 @@ bool ReadSize(const std::string& text, CommandLine& line) {
 /// The options each verb takes.
 bool Takes(const std::string& verb, const std::string& option) {
     if (option == "--outlines") return verb == "run" || verb == "map";
-    return verb == "run"; // --size and --save
+    return verb == "run"; // --size, --save and --assets
 }
 
 /// How many plain arguments each verb takes.
@@ -37,7 +37,7 @@ int ArgumentCount(const std::string& verb) {
 
 const char* Usage() {
     return "usage: fernfoot-tool check\n"
-           "       fernfoot-tool run SCRIPT [--size WxH] [--save DIR] [--outlines]\n"
+           "       fernfoot-tool run SCRIPT [--size WxH] [--save DIR] [--assets DIR] [--outlines]\n"
            "       fernfoot-tool map LEVEL OUT.png [--outlines]\n"
            "       fernfoot-tool sheet TEMPLATE OUT.png\n"
            "       fernfoot-tool bench\n"
@@ -48,7 +48,10 @@ const char* Usage() {
            "  touch down|move FINGER X Y, touch up FINGER [X Y]   (pixels from the top-left corner)\n"
            "  pad add|remove, pad down|up south|east|west|north|start|select, pad stick X Y\n"
            "  expect scene NAME, expect [not] grounded|gliding|wallsliding,\n"
-           "  expect x|y|health|fruits|timer <|>|=|<=|>= NUMBER\n";
+           "  expect x|y|health|fruits|timer <|>|=|<=|>= NUMBER, expect saved KEY <|>|=|<=|>= NUMBER\n"
+           "  store KEY NUMBER         (writes a record: a whole number as an integer, else a float)\n"
+           "--assets DIR reads DIR before the game's assets, so that its campaign.yaml replaces the "
+           "game's.\n";
 }
 
 std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& words, std::string& error) {
@@ -68,7 +71,8 @@ std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& words
             line.arguments.push_back(word);
             continue;
         }
-        if (!Takes(line.verb, word) || (word != "--outlines" && word != "--size" && word != "--save")) {
+        if (!Takes(line.verb, word) ||
+            (word != "--outlines" && word != "--size" && word != "--save" && word != "--assets")) {
             error = line.verb + " takes no option " + word;
             return std::nullopt;
         }
@@ -82,6 +86,8 @@ std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& words
             return std::nullopt;
         } else if (word == "--save") {
             line.saveFolder = words[++i];
+        } else if (word == "--assets") {
+            line.assetFolders.push_back(words[++i]);
         }
     }
     if (static_cast<int>(line.arguments.size()) != ArgumentCount(line.verb)) {

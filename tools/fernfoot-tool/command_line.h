@@ -10,9 +10,10 @@ namespace ff::tool {
 struct CommandLine {
     std::string verb;
     std::vector<std::string> arguments;
-    int width = 1280, height = 720; // --size WxH, the window the game believes it has
-    std::string saveFolder;         // --save DIR: records kept in DIR/records; empty: in memory only
-    bool outlines = false;          // --outlines
+    int width = 1280, height = 720;        // --size WxH, the window the game believes it has
+    std::string saveFolder;                // --save DIR: records kept in DIR/records; empty: in memory only
+    bool outlines = false;                 // --outlines
+    std::vector<std::string> assetFolders; // --assets DIR, each read before the game's assets
     bool sizeGiven = false;
 };
 

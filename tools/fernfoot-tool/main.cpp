@@ -38,6 +38,7 @@ ff::App::Options AppOptions(const ff::tool::CommandLine& line) {
     options.openStartScene = line.verb == "run";
     // Scripts try out play: they start in the first level, and `open MainMenu` visits the menu.
     options.startScene = "Level 1";
+    options.assetFolders = line.assetFolders;
     if (!line.saveFolder.empty())
         options.storeFile = (std::filesystem::path(line.saveFolder) / "records").string();
     return options;

@@ -1,5 +1,6 @@
 #include "script_runner.h"
 
+#include "engine/base/store.h"
 #include "engine/input/world_input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -9,6 +10,7 @@
 #include "platform/sdl_input.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -131,9 +133,11 @@ ScriptRunner::~ScriptRunner() {
 
 const std::map<std::string, ScriptRunner::Handler>& ScriptRunner::Handlers() {
     static const std::map<std::string, Handler> handlers{
-        {"open", &ScriptRunner::Open}, {"key", &ScriptRunner::Key},     {"touch", &ScriptRunner::Touch},
-        {"pad", &ScriptRunner::Pad},   {"click", &ScriptRunner::Click}, {"wait", &ScriptRunner::Wait},
-        {"shot", &ScriptRunner::Shot}, {"print", &ScriptRunner::Print}, {"expect", &ScriptRunner::Expect}};
+        {"open", &ScriptRunner::Open},     {"key", &ScriptRunner::Key},
+        {"touch", &ScriptRunner::Touch},   {"pad", &ScriptRunner::Pad},
+        {"click", &ScriptRunner::Click},   {"wait", &ScriptRunner::Wait},
+        {"shot", &ScriptRunner::Shot},     {"print", &ScriptRunner::Print},
+        {"expect", &ScriptRunner::Expect}, {"store", &ScriptRunner::StoreRecord}};
     return handlers;
 }
 
@@ -296,6 +300,31 @@ void ScriptRunner::Shot(const ScriptLine& line) {
     ExpectWords(line, 1, 1, "shot FILE.png");
     if (checking) return;
     if (!app.SaveShot(line.words[0])) Fault(fmt::format("could not write {}", line.words[0]));
+}
+
+// Seeds the records a script starts from, as a game played before would have left them; saved at once, so
+// that they stand whatever the script does next.
+void ScriptRunner::StoreRecord(const ScriptLine& line) {
+    ExpectWords(line, 2, 2, "store KEY NUMBER");
+    const std::string& key = line.words[0];
+    const std::string& word = line.words[1];
+    bool whole = word.find_first_of(".eE") == std::string::npos;
+    int number = 0;
+    float value = 0;
+    if (whole) {
+        auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (error != std::errc{} || end != word.data() + word.size())
+            Fault(fmt::format("'{}' is not a number (a whole one within the records' range)", word));
+    } else {
+        value = ReadNumber(word, "a number");
+    }
+    if (checking) return;
+    Store& store = app.GetWorld().GetStore();
+    if (whole)
+        store.SetInt(key, number);
+    else
+        store.SetFloat(key, value);
+    store.Save();
 }
 
 void ScriptRunner::Print(const ScriptLine& line) {

@@ -55,6 +55,7 @@ private:
     void Shot(const ScriptLine& line);
     void Print(const ScriptLine& line);
     void Expect(const ScriptLine& line);
+    void StoreRecord(const ScriptLine& line);
 
     void ExpectScene(const ScriptLine& line);
     void ExpectFlag(const ScriptLine& line);

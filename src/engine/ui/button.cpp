@@ -19,11 +19,20 @@ void Button::Click() {
     for (auto& callback : std::vector(clicked)) callback();
 }
 
-void Button::ShowState() {
-    Colour tint = !IsInteractable() ? disabledTint : held > 0 ? pressedTint : Colour{1, 1, 1, 1};
+namespace {
+/// Tints the pictures and labels of a button: its own, and those of every child, shown or not (a switch
+/// shows one of two), down to any button inside it, which keeps its own state.
+void TintAll(const Object& object, Colour tint) {
     std::vector<Graphic*> graphics;
-    GetObject().GetAll(graphics);
+    object.GetAll(graphics);
     for (Graphic* graphic : graphics) graphic->tint = tint;
+    for (const Object* child : object.Children())
+        if (!child->Get<Button>()) TintAll(*child, tint);
+}
+} // namespace
+
+void Button::ShowState() {
+    TintAll(GetObject(), !IsInteractable() ? disabledTint : held > 0 ? pressedTint : Colour{1, 1, 1, 1});
 }
 
 void Button::OnPointerDown(const PointerEvent&) {

@@ -11,8 +11,8 @@
 namespace ff {
 
 /// A pressable element: a click calls `onClick` (operations by name, from data) and `clicked` (code). While
-/// held it tints its pictures; not interactable, it greys them and ignores presses. Give the element a
-/// `hitMargin` for a target larger than its picture.
+/// held it tints its pictures and those of its children (labels, icons); not interactable, it greys them all
+/// and ignores presses. Give the element a `hitMargin` for a target larger than its picture.
 class Button : public Component, public PointerReceiver {
 public:
     static void Describe(Schema<Button>& schema) {

@@ -37,8 +37,9 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition{0, 0};
     Vec2 size{100, 100};
-    /// A child of the canvas that lays out in the whole screen (backdrops, fades) rather than in the area
-    /// kept clear of the screen's edges and corners.
+    /// Lays out in the whole screen (backdrops, fades, veils) rather than in the area kept clear of the
+    /// screen's edges and corners; deeper in, in the whole screen rather than in its parent, wherever the
+    /// parent has slid.
     bool fullScreen = false;
     /// Layout units around the rectangle that still take a press: a small picture with a finger-sized target.
     float hitMargin = 0;

@@ -122,9 +122,17 @@ std::optional<UiBox> UiSystem::Box(const Object& element) const {
     if (!rect || !parent) return std::nullopt;
     auto parentBox = Box(*parent);
     if (!parentBox) return std::nullopt;
-    const auto* canvas = parent->Get<Canvas>();
-    Rect within = canvas && !rect->fullScreen ? SafeArea(*canvas) : parentBox->rect;
-    return Child(*parentBox, within, *rect, element.LocalScale());
+    return Child(*parentBox, Within(*parent, *parentBox, *rect), *rect, element.LocalScale());
+}
+
+Rect UiSystem::Within(const Object& parent, const UiBox& parentBox, const UiRect& rect) const {
+    const auto* canvas = parent.Get<Canvas>();
+    if (!rect.fullScreen) return canvas ? SafeArea(*canvas) : parentBox.rect;
+    if (canvas || parentBox.Hidden()) return parentBox.rect;
+    // However deep, a full-screen element (a veil, a dim) covers the whole screen: the screen's corners in
+    // its parent's units, so that neither the safe area's margins nor a panel sliding under it show.
+    Vec2 a = parentBox.FromCanvas({0, 0}), b = parentBox.FromCanvas(LayoutSize());
+    return {glm::min(a, b), glm::max(a, b)};
 }
 
 float UiSystem::Alpha(const Object& element) {
@@ -197,8 +205,7 @@ void UiSystem::Walk(const Object& object, const UiBox& box, const Canvas& canvas
         if (!child->ActiveInHierarchy() || child->Get<Canvas>()) continue;
         const auto* rect = child->Get<UiRect>();
         if (!rect) continue;
-        Rect within = isCanvas && !rect->fullScreen ? SafeArea(canvas) : box.rect;
-        Walk(*child, Child(box, within, *rect, child->LocalScale()), canvas, own);
+        Walk(*child, Child(box, Within(object, box, *rect), *rect, child->LocalScale()), canvas, own);
     }
 }
 

@@ -72,6 +72,16 @@ TEST_F(InterfaceTest, LaysOutOnEveryScreenShapeClearOfTheCorners) {
         Rect backdrop = Placed("/Canvas/Backdrop");
         EXPECT_EQ(backdrop.min, Vec2(0, 0));
         EXPECT_EQ(backdrop.max, size);
+        // So does a full-screen veil deeper in, also while its panel slides by.
+        for (Vec2 slid : {Vec2(0, 0), Vec2(300, -1000)}) {
+            At("/Canvas/Panel").Get<UiRect>()->anchoredPosition = slid;
+            Rect veil = Placed("/Canvas/Panel/Veil");
+            EXPECT_NEAR(veil.min.x, 0, 0.01f);
+            EXPECT_NEAR(veil.min.y, 0, 0.01f);
+            EXPECT_NEAR(veil.max.x, size.x, 0.01f);
+            EXPECT_NEAR(veil.max.y, size.y, 0.01f);
+        }
+        At("/Canvas/Panel").Get<UiRect>()->anchoredPosition = {0, 0};
         // Screen pixels and canvas units turn into each other.
         Vec2 pixel = ui().LayoutToScreen(Centre("/Canvas/Panel/Play"));
         EXPECT_NEAR(Distance(ui().ScreenToLayout(pixel), Centre("/Canvas/Panel/Play")), 0, 0.01f);
@@ -101,11 +111,15 @@ TEST_F(InterfaceTest, AButtonClicksOnlyWhenLetGoOverItAndCallsItsOperation) {
     Object& play = At("/Canvas/Panel/Play");
     Vec2 centre = Centre("/Canvas/Panel/Play");
     // Pressed, dragged off and let go elsewhere: the button hears its release and stays unclicked.
+    // Its label is tinted with its picture.
+    Text& label = *At("/Canvas/Panel/Play/Label").Get<Text>();
     router().Down(3, centre);
     EXPECT_EQ(play.Get<Image>()->tint, play.Get<Button>()->pressedTint);
+    EXPECT_EQ(label.tint, play.Get<Button>()->pressedTint);
     router().Move(3, {50, 50});
     router().Up(3, {50, 50});
     EXPECT_EQ(play.Get<Image>()->tint, (Colour{1, 1, 1, 1}));
+    EXPECT_EQ(label.tint, (Colour{1, 1, 1, 1}));
     EXPECT_TRUE(heard.empty());
     // Inside the hit margin, beyond the picture, a tap clicks and the bound operation runs with its argument.
     Vec2 edge{Placed("/Canvas/Panel/Play").max.x + 15, centre.y};
@@ -115,6 +129,7 @@ TEST_F(InterfaceTest, AButtonClicksOnlyWhenLetGoOverItAndCallsItsOperation) {
     EXPECT_THAT(heard, ElementsAre(0.75f));
     // Not interactable (itself or through its group), it ignores taps.
     play.Get<Button>()->SetInteractable(false);
+    EXPECT_EQ(label.tint, play.Get<Button>()->disabledTint) << "a button that refuses looks it";
     router().Down(0, centre);
     router().Up(0, centre);
     play.Get<Button>()->SetInteractable(true);

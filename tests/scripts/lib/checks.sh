@@ -23,3 +23,9 @@ play_kept() {
         "$build/fernfoot-tool" run "$1" --save "$work/records" > "$work/out" 2>&1
 }
 said() { grep -v '^info' "$work/out"; }
+
+# saved KEY: the value kept under KEY in $work/records, as the game last saved it; empty when there is none.
+saved() { awk -v key="$1" '$2 == key { print $3 }' "$work/records/records"; }
+
+# records: every kept record but the checksum, one "tag key value" a line, sorted, for comparing two saves.
+records() { grep -v '^#' "$work/records/records" | grep -E '^[ifs] ' | sort; }
