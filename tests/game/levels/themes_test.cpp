@@ -1,5 +1,6 @@
-// The Windy Lagoon and Cinder Peak themes: their tilesets can draw any ground Fern Valley can, their
-// backdrops find every picture, their stretches are dressed in their own things, and what should move moves.
+// The themes after Fern Valley: their tilesets can draw any ground Fern Valley can, their backdrops find
+// every picture, their stretches are dressed in their own things, six to fifteen to a screen, and what should
+// move moves.
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_atlas.h"
 #include "engine/graphics/terrain.h"
@@ -7,6 +8,7 @@
 #include "support/game_world.h"
 #include "support/log_capture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -22,7 +24,12 @@ struct Theme {
 const Theme themes[] = {
     {"windy-lagoon", "theme-windy-lagoon.yaml"},
     {"cinder-peak", "theme-cinder-peak.yaml"},
+    {"glowcap-caves", "theme-glowcap-caves.yaml"},
+    {"vorak-keep", "theme-vorak-keep.yaml"},
 };
+
+constexpr float ScreenWidth = 20.0f * 16 / 9; // units of a 16:9 view at its default height
+constexpr float ScreenStep = 4;               // units between the screens counted
 
 // The terrain cuts each tile by its 64 px cell inside a 96 px drawing, so a tile of another size or with its
 // pivot off the centre would overhang wrongly or open seams: each must match Fern Valley's tile of its name.
@@ -77,16 +84,76 @@ TEST(Themes, TheStretchLoadsCleanWithTheThemesGroundBackdropAndDecorations) {
     }
 }
 
+TEST(Themes, TheirGroundDrawsEveryCellWithTheirOwnTiles) {
+    for (auto& theme : themes) {
+        SCOPED_TRACE(theme.name);
+        GameWorld game;
+        game.Load(theme.scene);
+        const SpriteAtlas& atlas = *game.world.FindSystem<SpriteAtlas>();
+        // A tile the atlas lacks would fall back to another without a word: each one the ground picks is
+        // found.
+        std::set<std::string> missing;
+        for (const Terrain* terrain : game.world.FindAllByType<Terrain>())
+            for (int y = 0; y < terrain->Height(); ++y)
+                for (int x = 0; x < terrain->Width(); ++x) {
+                    if (!terrain->IsSolid(x, y)) continue;
+                    std::vector<std::string> tiles = terrain->InnerCornersFor(x, y);
+                    tiles.push_back(terrain->TileFor(x, y));
+                    for (const std::string& tile : tiles)
+                        if (!atlas.Find(terrain->tileset + tile)) missing.insert(tile);
+                }
+        EXPECT_TRUE(missing.empty()) << "first missing: " << (missing.empty() ? "" : *missing.begin());
+    }
+}
+
+/// The scene objects drawn from the theme's decorations, counted once each (a decoration's own parts are
+/// its children).
+std::vector<const Object*> Decorations(const World& world, const Theme& theme) {
+    std::string prefix = theme.name + "/decor/";
+    std::set<const Object*> found;
+    for (const Sprite* sprite : world.FindAllByType<Sprite>()) {
+        if (!sprite->SpriteNameText().starts_with(prefix)) continue;
+        const Object* object = &sprite->GetObject();
+        // A part (a glow, a flame) belongs to the decoration it hangs under.
+        while (object->Parent()) object = object->Parent();
+        found.insert(object);
+    }
+    return {found.begin(), found.end()};
+}
+
+TEST(Themes, EachScreenOfTheirStretchHoldsSixToFifteenDecorations) {
+    for (auto& theme : themes) {
+        SCOPED_TRACE(theme.name);
+        GameWorld game;
+        game.Load(theme.scene);
+        std::vector<const Object*> decorations = Decorations(game.world, theme);
+        ASSERT_FALSE(decorations.empty());
+        float first = decorations.front()->Position().x, last = first;
+        for (const Object* decoration : decorations) {
+            first = std::min(first, decoration->Position().x);
+            last = std::max(last, decoration->Position().x);
+        }
+        for (float left = first; left + ScreenWidth <= last + 1; left += ScreenStep) {
+            long count = std::count_if(decorations.begin(), decorations.end(), [&](const Object* decoration) {
+                float x = decoration->Position().x;
+                return x >= left && x < left + ScreenWidth;
+            });
+            EXPECT_GE(count, 6) << "the screen from x = " << left;
+            EXPECT_LE(count, 15) << "the screen from x = " << left;
+        }
+    }
+}
+
 // Each moving decoration's clip or sway names a child; a name that does not match leaves it still.
 TEST(Themes, SmokeRisesEmbersPulseAndThePennantFlaps) {
     struct Mover {
         std::string theme, object, child;
     };
     const Mover movers[] = {
-        {"cinder-peak", "Vent", "Puff1"},
-        {"cinder-peak", "EmberRocks", "Glow"},
-        {"cinder-peak", "FireLily", "Glow"},
-        {"windy-lagoon", "Pennant", "Flag"},
+        {"cinder-peak", "Vent", "Puff1"},     {"cinder-peak", "EmberRocks", "Glow"},
+        {"cinder-peak", "FireLily", "Glow"},  {"windy-lagoon", "Pennant", "Flag"},
+        {"glowcap-caves", "Glowcap", "Glow"}, {"glowcap-caves", "Crystals", "Glow"},
+        {"vorak-keep", "Torch", "Flame"},     {"vorak-keep", "Brazier", "FlameLeft"},
     };
     for (auto& mover : movers) {
         SCOPED_TRACE(mover.object + "/" + mover.child);
