@@ -193,7 +193,6 @@ struct App::Impl {
         int h = std::max(1, static_cast<int>(std::lround(height * scale)));
         SDL_Texture* target = w < width || h < height ? WorldTarget(w, h) : nullptr;
         if (target && SDL_SetRenderTarget(renderer, target) == 0) {
-            Clear(list);
             DrawWorldBatches(list, w, h, target);
             SDL_SetRenderTarget(renderer, nullptr);
             Clear(list);
@@ -201,7 +200,6 @@ struct App::Impl {
         } else {
             w = width;
             h = height;
-            Clear(list);
             DrawWorldBatches(list, width, height, nullptr);
         }
         worldWidth = w;
@@ -249,15 +247,19 @@ struct App::Impl {
                            static_cast<int>(batch.indices.size()));
     }
 
-    /// The world's batches into the current target (`target`, or the window when null) of w x h pixels, with
-    /// the light map over the lit ones when the scene has lights.
+    /// Clears the current target (`target`, or the window when null) of w x h pixels and draws the world's
+    /// batches into it, with the light map over the lit ones when the scene has lights. The light map is
+    /// drawn first: a software GPU then finishes it quickly on its own, rather than waiting for the whole
+    /// world before it can blend the two.
     void DrawWorldBatches(const DrawList& list, int w, int h, SDL_Texture* target) {
-        if (!list.lights) {
+        SDL_Texture* lights = list.lights ? DrawLightMap(list, *list.lights, w, h, target) : nullptr;
+        Clear(list);
+        if (!lights) {
             DrawBatches(list, list.world, true, w, h);
             return;
         }
         DrawBatches(list, list.world, true, w, h, 0, list.lights->litBatches);
-        DrawLightMap(list, *list.lights, w, h, target);
+        SDL_RenderCopy(renderer, lights, nullptr, nullptr);
         DrawBatches(list, list.world, true, w, h, list.lights->litBatches);
     }
 
@@ -272,9 +274,10 @@ struct App::Impl {
         return lightTarget;
     }
 
-    /// Draws the light map and multiplies the picture in `target` (w x h pixels) by it.
-    void DrawLightMap(const DrawList& list, const LightMap& map, int w, int h, SDL_Texture* target) {
-        if (lightsFailed) return;
+    /// Draws the light map for a picture of w x h pixels, set to multiply what it is copied over, and goes
+    /// back to `target`. Null when the renderer cannot blend it.
+    SDL_Texture* DrawLightMap(const DrawList& list, const LightMap& map, int w, int h, SDL_Texture* target) {
+        if (lightsFailed) return nullptr;
         int mapWidth = std::max(1, static_cast<int>(std::lround(w * map.scale)));
         int mapHeight = std::max(1, static_cast<int>(std::lround(h * map.scale)));
         SDL_Texture* lights = LightTarget(mapWidth, mapHeight);
@@ -284,7 +287,7 @@ struct App::Impl {
                          SDL_GetError());
             lightsFailed = true;
             SDL_SetRenderTarget(renderer, target);
-            return;
+            return nullptr;
         }
         SDL_Color ambient = ToSdl(ToLightMap(map.ambient));
         SDL_SetRenderDrawColor(renderer, ambient.r, ambient.g, ambient.b, 0);
@@ -305,7 +308,7 @@ struct App::Impl {
         }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(renderer, target);
-        SDL_RenderCopy(renderer, lights, nullptr, nullptr);
+        return lights;
     }
 };
 
@@ -487,7 +490,6 @@ Picture App::DrawPicture(int width, int height) {
         return picture;
     }
     DrawList list = impl->Fill(*world, width, height, options.outlines);
-    impl->Clear(list);
     impl->DrawWorldBatches(list, width, height, target);
     SDL_RenderReadPixels(impl->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, picture.rgba.data(), width * 4);
     SDL_SetRenderTarget(impl->renderer, nullptr);

@@ -34,7 +34,7 @@ struct LightPass {
 struct LightMap {
     static constexpr float Range = 2;
     Colour ambient{0, 0, 0, 1};
-    float scale = 0.25f;
+    float scale = 0.5f;
     std::vector<LightPass> passes;
     size_t litBatches = 0; // the first batches of the world fall under the light; the rest (outlines) over it
 };

@@ -32,8 +32,12 @@ TEST(FlickerControl, DrawsItsOwnLightIntoTheRangesAndKeepsItThere) {
     while ((intensity > 1.2f || radius > 6) && frames++ < 120) {
         game.Step();
         // Each is drawn down toward its range while above it.
-        if (intensity > 1.2f) EXPECT_LT(light.intensity, intensity) << "frame " << frames;
-        if (radius > 6) EXPECT_LT(light.outerRadius, radius) << "frame " << frames;
+        if (intensity > 1.2f) {
+            EXPECT_LT(light.intensity, intensity) << "frame " << frames;
+        }
+        if (radius > 6) {
+            EXPECT_LT(light.outerRadius, radius) << "frame " << frames;
+        }
         intensity = light.intensity;
         radius = light.outerRadius;
     }
