@@ -1,5 +1,6 @@
 // The light map in the draw list: only scenes with lights have one; it starts from the ambient light, holds a
-// pass for each point light in view, and cuts shadows only behind the casters a shadow light reaches.
+// pass for each point light in view, and cuts shadows only behind the casters a shadow light reaches; ground
+// casts when its level says so.
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/light_2d.h"
 #include "engine/graphics/renderer.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "support/game_world.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace ff::test {
@@ -90,6 +92,47 @@ TEST(Lighting, ShadowsAreCutOnlyByEnabledCastersInReachOfAShadowLight) {
     EXPECT_EQ(shadowVertices(), 3u * 6);
     game.world.FindByPath("Lamp")->Get<Light2D>()->shadowsEnabled = false;
     EXPECT_EQ(shadowVertices(), 0u);
+}
+
+TEST(Lighting, GroundThatCastsIsCutIntoShortStretchesAlongItsWholeOutline) {
+    auto scene = [](bool shadows) {
+        return fmt::format(R"(
+level:
+  tileset: fern-valley/terrain/
+  shadows: {}
+  legend: {{ '#': ground }}
+  sections:
+    - at: [0, 0]
+      map: |
+        ....................
+        ####################
+        ####################
+)",
+                           shadows);
+    };
+    GameWorld plain(1, {{"scene.yaml", scene(false)}});
+    plain.Load("scene.yaml");
+    EXPECT_TRUE(plain.world.FindAllByType<ShadowCaster2D>().empty());
+
+    GameWorld casting(1, {{"scene.yaml", scene(true)}});
+    casting.Load("scene.yaml");
+    float outline = 0;
+    auto casters = casting.world.FindAllByType<ShadowCaster2D>();
+    for (ShadowCaster2D* caster : casters) {
+        auto shapes = caster->WorldShapes();
+        ASSERT_EQ(shapes.size(), 1u);
+        EXPECT_FALSE(shapes[0].closed);
+        float length = 0;
+        for (size_t i = 1; i < shapes[0].points.size(); ++i)
+            length += Distance(shapes[0].points[i - 1], shapes[0].points[i]);
+        EXPECT_LE(length, 8 + 1e-3f) << "a stretch is at most 8 units";
+        // The caster stands at its stretch's middle, so that culling by distance finds it.
+        Vec2 middle = (shapes[0].points.front() + shapes[0].points.back()) * 0.5f;
+        EXPECT_LT(Distance(caster->GetObject().Position(), middle), 1e-3f);
+        outline += length;
+    }
+    EXPECT_NEAR(outline, 2 * (20 + 2), 1e-3f) << "the stretches cover the whole outline once";
+    EXPECT_EQ(casters.size(), 6u);
 }
 
 } // namespace
