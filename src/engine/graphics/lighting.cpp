@@ -35,8 +35,9 @@ Colour Glow(const Light2D& light, float strength) {
 
 void AddGlow(DrawBatch& batch, const Light2D& light, Vec2 centre) {
     std::vector<float> radii;
-    if (light.innerRadius > 0) radii.push_back(light.innerRadius);
-    float span = light.outerRadius - std::max(light.innerRadius, 0.0f);
+    float inner = std::clamp(light.innerRadius, 0.0f, light.outerRadius);
+    if (inner > 0) radii.push_back(inner);
+    float span = light.outerRadius - inner;
     for (int ring = 1; ring <= GlowRings; ++ring)
         radii.push_back(light.outerRadius - span * (1 - ring / float(GlowRings)));
     batch.vertices.push_back({centre, {0, 0}, Glow(light, 1)});
