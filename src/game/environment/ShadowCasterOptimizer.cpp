@@ -19,10 +19,22 @@ template <typename T> void AddOnce(std::vector<Ref<T>>& list, T* item) {
     if (item && std::none_of(list.begin(), list.end(), [&](const Ref<T>& r) { return r.Get() == item; }))
         list.push_back(item);
 }
+/// A scene object by its path from the top, written with or without the leading '/'.
+Object* FindObject(const World& world, const std::string& path) {
+    return world.FindByPath(path.starts_with('/') ? path.substr(1) : path);
+}
 } // namespace
 
 void ShadowCasterOptimizer::RegisterCaster(ShadowCaster2D* caster) { AddOnce(allCasters, caster); }
 void ShadowCasterOptimizer::RegisterLight(Light2D* light) { AddOnce(shadowLights, light); }
+
+void ShadowCasterOptimizer::RegisterCaster(const std::string& objectPath) {
+    if (Object* object = FindObject(GetWorld(), objectPath)) RegisterCaster(object->Get<ShadowCaster2D>());
+}
+
+void ShadowCasterOptimizer::RegisterLight(const std::string& objectPath) {
+    if (Object* object = FindObject(GetWorld(), objectPath)) RegisterLight(object->Get<Light2D>());
+}
 
 void ShadowCasterOptimizer::Start() {
     if (autoDetectCasters) {

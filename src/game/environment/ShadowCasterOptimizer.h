@@ -4,6 +4,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/schema.h"
 
+#include <string>
 #include <vector>
 
 namespace ff {
@@ -19,7 +20,11 @@ public:
         schema.Field("activeDistance", &ShadowCasterOptimizer::activeDistance)
             .Field("checkInterval", &ShadowCasterOptimizer::checkInterval)
             .Field("autoDetectCasters", &ShadowCasterOptimizer::autoDetectCasters)
-            .Field("autoDetectLights", &ShadowCasterOptimizer::autoDetectLights);
+            .Field("autoDetectLights", &ShadowCasterOptimizer::autoDetectLights)
+            .Operation("RegisterCaster", static_cast<void (ShadowCasterOptimizer::*)(const std::string&)>(
+                                             &ShadowCasterOptimizer::RegisterCaster))
+            .Operation("RegisterLight", static_cast<void (ShadowCasterOptimizer::*)(const std::string&)>(
+                                            &ShadowCasterOptimizer::RegisterLight));
     }
 
     float activeDistance = 8;    // units past a shadow light's outer radius within which casters stay on
@@ -30,6 +35,9 @@ public:
     /// Adds a caster or light to those it watches, unless it is missing or already there.
     void RegisterCaster(ShadowCaster2D* caster);
     void RegisterLight(Light2D* light);
+    /// The same for data, by the path of the object that carries it.
+    void RegisterCaster(const std::string& objectPath);
+    void RegisterLight(const std::string& objectPath);
 
     void Start() override;
     void Update(float dt) override;

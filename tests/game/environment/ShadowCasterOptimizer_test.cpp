@@ -3,6 +3,7 @@
 #include "engine/graphics/light_2d.h"
 #include "engine/graphics/shadow_caster_2d.h"
 #include "engine/scene/object.h"
+#include "engine/scene/schema.h"
 #include "game/environment/ShadowCasterOptimizer.h"
 #include "support/game_world.h"
 #include "support/log_capture.h"
@@ -95,18 +96,20 @@ TEST(ShadowCasterOptimizer, RemovedCastersAndLightsAreSkipped) {
     EXPECT_TRUE(field.logs.errors.empty());
 }
 
-TEST(ShadowCasterOptimizer, ALightRegisteredByHandCounts) {
+TEST(ShadowCasterOptimizer, ALightRegisteredByHandCountsWithoutTheShadowTest) {
     Field field(false, {30});
     field.game.Step();
     auto& optimizer = *field.game.world.FindByPath("Optimizer")->Get<ShadowCasterOptimizer>();
-    Light2D& lamp = field.Lamp();
-    lamp.shadowsEnabled = true;
-    optimizer.RegisterLight(&lamp);
-    optimizer.RegisterLight(&lamp);
     optimizer.RegisterLight(nullptr);
+    optimizer.RegisterLight("/Nowhere");
+    // Data names the light by its object's path.
+    OperationArgument path{OperationArgument::Kind::String, 0, 0, "/Lamp"};
+    EXPECT_TRUE(field.game.world.CallOperation(optimizer, "RegisterLight", &path));
+    field.Lamp().shadowsEnabled = true;
     field.game.world.FindByPath("Lamp")->SetPosition({25, 0});
     field.game.Step(FramesPerCheck);
-    EXPECT_TRUE(field.On(0)) << "a light registered by hand counts without the shadow test";
+    EXPECT_TRUE(field.On(0));
+    EXPECT_TRUE(field.logs.errors.empty());
 }
 
 } // namespace
