@@ -6,9 +6,12 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/display.h"
 #include "engine/graphics/level_map.h"
+#include "engine/graphics/light_2d.h"
+#include "engine/graphics/lighting.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/puppet.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/shadow_caster_2d.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_atlas.h"
 #include "engine/graphics/terrain.h"
@@ -64,6 +67,8 @@
 #include "game/environment/Lightning.h"
 #include "game/environment/ParllaxBackground.h"
 #include "game/environment/PlantInteraction.h"
+#include "game/environment/RotateLight.h"
+#include "game/environment/ShadowCasterOptimizer.h"
 #include "game/environment/Sway.h"
 #include "game/environment/Transporter.h"
 #include "game/environment/TurtleTalk.h"
@@ -95,6 +100,7 @@
 #include "game/spawners/TriggerSpawner.h"
 #include "game/spawners/WoodSpawner.h"
 #include "game/traps/Dead_Zone.h"
+#include "game/traps/FlickerControl.h"
 #include "game/traps/Trap.h"
 #include "game/traps/Trap_Fire.h"
 #include "game/traps/Trap_Fire_Switcher.h"
@@ -148,6 +154,8 @@ void RegisterComponents() {
     r.Register<ImpulseSource>("ImpulseSource");
     r.Register<Animator>("Animator");
     r.Register<ParticleSystem>("ParticleSystem");
+    r.Register<Light2D>("Light2D");
+    r.Register<ShadowCaster2D>("ShadowCaster2D");
     r.Register<PointerInput>("PointerInput");
     r.Register<UiRect>("UiRect");
     r.Register<Canvas>("Canvas");
@@ -194,6 +202,9 @@ void RegisterComponents() {
     r.Register<CrunchButton_UI>("CrunchButton_UI");
     r.Register<CameraManager>("CameraManager");
     r.Register<Sway>("Sway");
+    r.Register<RotateLight>("RotateLight");
+    r.Register<ShadowCasterOptimizer>("ShadowCasterOptimizer");
+    r.Register<FlickerControl>("FlickerControl");
     r.Register<AreaEvents>("AreaEvents");
     r.Register<Fruit_Item>("Fruit_Item");
     r.Register<Fruit_Droped_ByPlayer>("Fruit_Droped_ByPlayer");
@@ -274,6 +285,7 @@ void SetUpWorld(World& world) {
     world.AddSystem<UiSystem>(world);
     world.AddSystem<PointerRouter>(world); // hands out presses right after the devices were read
     world.AddSystem<SceneRenderer>(world);
+    world.AddSystem<Lighting>();
     world.AddSystem<TweenSystem>(world); // after routines, before animators
     world.AddSystem<AnimationSystem>();
     world.AddSystem<ParticleWorld>();
