@@ -116,17 +116,19 @@ int Depth(const Object& object) {
     return depth;
 }
 
-/// What the bodies above this one move at: the sum of their own velocities, each of which is relative to
-/// the bodies above it in turn.
-Vec2 CarrierVelocity(const Body& body) {
+/// What the bodies at and above `from` move at: the sum of their own velocities, each of which is relative
+/// to the bodies above it in turn.
+Vec2 VelocityOfCarriers(const Object* from) {
     Vec2 sum{0, 0};
-    for (const Object* at = body.GetObject().Parent(); at; at = at->Parent()) {
+    for (const Object* at = from; at; at = at->Parent()) {
         const Body* carrier = at->Get<Body>();
         if (carrier && carrier->Type() != BodyType::Static && carrier->IsActiveAndEnabled())
             sum += carrier->Velocity();
     }
     return sum;
 }
+
+Vec2 CarrierVelocity(const Body& body) { return VelocityOfCarriers(body.GetObject().Parent()); }
 } // namespace
 
 // A body under a moving body keeps a velocity of its own, relative to what carries it. For the step it
@@ -140,6 +142,13 @@ void PhysicsWorld::AddCarrierVelocities() {
                 carried.push_back({body, carrier});
     for (auto& [body, carrier] : carried)
         body->body->SetLinearVelocity(body->body->GetLinearVelocity() + ToB2(carrier));
+}
+
+void PhysicsWorld::ObjectReparented(Object& object, Object* oldParent) {
+    Body* body = object.Get<Body>();
+    if (!body || !body->body || body->bodyType == BodyType::Static) return;
+    Vec2 change = VelocityOfCarriers(oldParent) - VelocityOfCarriers(object.Parent());
+    if (change != Vec2(0, 0)) body->SetVelocity(body->Velocity() + change);
 }
 
 void PhysicsWorld::RemoveCarrierVelocities() {

@@ -51,6 +51,8 @@ public:
 
     void PhysicsStep(float dt) override;
     void ObjectMirrored(Object& object) override;
+    /// A body that changes carriers keeps its velocity in the world.
+    void ObjectReparented(Object& object, Object* oldParent) override;
 
     // Called by bodies and colliders.
     void AddBody(Body& body);

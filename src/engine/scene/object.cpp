@@ -101,6 +101,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
     bool worldMirrored = WorldMirrored();
     float rotation = Rotation();
     Vec2 scale = LossyScale();
+    Object* oldParent = parent;
     if (parent) std::erase(parent->children, this);
     parent = newParent;
     if (parent) parent->children.push_back(this);
@@ -115,6 +116,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
     } else {
         MarkTransformDirty();
     }
+    world.NotifyReparented(*this, oldParent);
 }
 
 Object* Object::Find(const std::string& path) const {

@@ -11,7 +11,9 @@ Player* PlayerOf(const Collider& other) { return other.GetObject().Get<Player>()
 
 void Carry(Player& player, Object& platform) { player.GetObject().SetParent(&platform, true); }
 
-void LetGo(Player& player) { player.GetObject().SetParent(nullptr, true); }
+void LetGo(Player& player, const Object& platform) {
+    if (player.GetObject().Parent() == &platform) player.GetObject().SetParent(nullptr, true);
+}
 
 void PushAgainstMove(Player& player, Vec2 moved, float dt, float multiplier) {
     Body* body = player.GetObject().Get<Body>();

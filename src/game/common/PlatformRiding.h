@@ -12,8 +12,9 @@ class Player;
 Player* PlayerOf(const Collider& other);
 /// The player rides `platform`: it becomes its child, keeping where it is, how it faces and its size.
 void Carry(Player& player, Object& platform);
-/// The player rides nothing any more, and stays where it is.
-void LetGo(Player& player);
+/// The player stops riding `platform` and stays where it is. A player that has moved on to ride something
+/// else meanwhile keeps riding that.
+void LetGo(Player& player, const Object& platform);
 /// An impulse against the platform's move of `moved` units in the last `dt` seconds, times `multiplier`,
 /// given to the player's body when it has one.
 void PushAgainstMove(Player& player, Vec2 moved, float dt, float multiplier);

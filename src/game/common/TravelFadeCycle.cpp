@@ -4,6 +4,8 @@
 #include "engine/physics/body.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/common/PlatformRiding.h"
+#include "game/player/Player.h"
 
 #include <algorithm>
 
@@ -27,6 +29,7 @@ Routine TravelFadeCycle::Run(World& world) {
             SetAlpha(from + (0 - from) * std::clamp(elapsed / fadeTime, 0.0f, 1.0f));
         }
         SetAlpha(0);
+        LeaveRidersBehind();
         body->GetObject().SetPosition(pointA->Position());
         body->SetVelocity({0, 0});
         SetAlpha(originalAlpha);
@@ -39,5 +42,11 @@ Routine TravelFadeCycle::Run(World& world) {
 }
 
 void TravelFadeCycle::SetAlpha(float alpha) { sprite->colour.a = alpha; }
+
+// A player riding the mover stays where it faded rather than jumping back to A with it.
+void TravelFadeCycle::LeaveRidersBehind() {
+    Object& mover = body->GetObject();
+    while (Player* rider = mover.GetInChildren<Player>()) LetGo(*rider, *rider->GetObject().Parent());
+}
 
 } // namespace ff

@@ -29,6 +29,7 @@ struct TravelFadeCycle {
 
 private:
     void SetAlpha(float alpha);
+    void LeaveRidersBehind();
 };
 
 } // namespace ff

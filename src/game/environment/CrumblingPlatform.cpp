@@ -9,10 +9,10 @@
 
 namespace ff {
 
-void CrumblingPlatform::Start() {
-    animator = GetObject().Get<Animator>();
-    originalPosition = GetObject().Position();
-}
+// The animator is taken at creation: the dinosaur may land before the first frame's start-ups have run.
+void CrumblingPlatform::Awake() { animator = GetObject().Get<Animator>(); }
+
+void CrumblingPlatform::Start() { originalPosition = GetObject().Position(); }
 
 void CrumblingPlatform::PlaySFX(int sfxToPlay) { AudioManager::instance()->PlaySFX(sfxToPlay); }
 

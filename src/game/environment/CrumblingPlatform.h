@@ -25,6 +25,7 @@ public:
     /// Plays the effect wherever the player is.
     void PlaySFX(int sfxToPlay);
 
+    void Awake() override;
     void Start() override;
     void OnAreaEntered(Collider& other) override;
 

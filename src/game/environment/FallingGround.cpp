@@ -12,7 +12,8 @@
 
 namespace ff {
 
-void FallingGround::Start() {
+// Taken at creation: the dinosaur may land before the first frame's start-ups have run.
+void FallingGround::Awake() {
     rb = GetObject().Get<Body>();
     rb->SetType(BodyType::Kinematic);
     anim = GetObject().GetInChildren<Animator>();

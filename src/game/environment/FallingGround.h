@@ -23,7 +23,7 @@ public:
             .Field("shakeInterval", &FallingGround::shakeInterval);
     }
 
-    void Start() override;
+    void Awake() override;
     void FixedUpdate(float dt) override;
     void OnAreaEntered(Collider& other) override;
 

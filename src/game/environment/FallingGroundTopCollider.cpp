@@ -9,7 +9,7 @@ void FallingGroundTopCollider::OnAreaEntered(Collider& other) {
 }
 
 void FallingGroundTopCollider::OnAreaExited(Collider& other) {
-    if (Player* player = PlayerOf(other)) LetGo(*player);
+    if (Player* player = PlayerOf(other)) LetGo(*player, GetObject());
 }
 
 } // namespace ff

@@ -87,13 +87,13 @@ void LavaUpDownPlatform::OnAreaStay(Collider& other) {
     if (Carries())
         Carry(*player, GetObject());
     else
-        LetGo(*player);
+        LetGo(*player, GetObject());
     PushAgainstMove(*player, GetObject().Position() - previousPosition, GetWorld().DeltaTime(),
                     forceAdjustmentMultiplier);
 }
 
 void LavaUpDownPlatform::OnAreaExited(Collider& other) {
-    if (Player* player = PlayerOf(other)) LetGo(*player);
+    if (Player* player = PlayerOf(other)) LetGo(*player, GetObject());
 }
 
 void LavaUpDownPlatform::DrawOutlines(DebugDraw& draw) const {

@@ -5,7 +5,8 @@
 
 namespace ff {
 
-void PlatfromCollisionHandler::Start() { platformCollider = GetObject().Get<BoxCollider>(); }
+// Taken at creation: the dinosaur may touch the area before the first frame's start-ups have run.
+void PlatfromCollisionHandler::Awake() { platformCollider = GetObject().Get<BoxCollider>(); }
 
 void PlatfromCollisionHandler::OnAreaStay(Collider& other) {
     if (other.GetObject().tag != "Player") return;

@@ -17,7 +17,7 @@ public:
         schema.Field("surface", &PlatfromCollisionHandler::surface);
     }
 
-    void Start() override;
+    void Awake() override;
     void OnAreaStay(Collider& other) override;
     void OnAreaExited(Collider& other) override;
 

@@ -45,7 +45,7 @@ void WaypointPlatform::OnAreaStay(Collider& other) {
 }
 
 void WaypointPlatform::OnAreaExited(Collider& other) {
-    if (Player* player = PlayerOf(other)) LetGo(*player);
+    if (Player* player = PlayerOf(other)) LetGo(*player, GetObject());
 }
 
 void WaypointPlatform::DrawOutlines(DebugDraw& draw) const {

@@ -462,8 +462,12 @@ void Player::OnAreaEntered(Collider& other) {
     GetObject().SetParent(&other.GetObject(), true);
 }
 
+// A player that has moved on to ride something else stays on that.
 void Player::OnAreaExited(Collider& other) {
-    if (other.GetObject().Get<FallingGround>()) DetachFromPlatform();
+    if (!other.GetObject().Get<FallingGround>()) return;
+    if (GetObject().Parent() == &other.GetObject()) return DetachFromPlatform();
+    isOnFallingPlatform = false;
+    attachedPlatform.Reset();
 }
 
 void Player::DetachFromPlatform() {

@@ -264,21 +264,24 @@ TEST(PhysicsCarrying, ABodyUnderAMovingParentRidesItWithoutSlidingOrBouncing) {
     }
 }
 
-TEST(PhysicsCarrying, ARiderKeepsItsOwnVelocityAndLeavesAtIt) {
+TEST(PhysicsCarrying, ARiderMovesAtItsOwnVelocityPlusItsCarriersAndKeepsItsPaceOnLeaving) {
     GameWorld game{1, Templates};
     Object& lift = *game.world.Instantiate("test/lift.yaml", {0, 0});
     Object& rider = *game.world.Instantiate("test/rider.yaml", {1, 0.8f});
+    Body& body = *rider.Get<Body>();
     game.Step(30);
     rider.SetParent(&lift);
     lift.Get<Body>()->SetVelocity({0, -5});
     game.Step(10);
-    rider.Get<Body>()->SetVelocity({0, 19}); // a jump
-    game.Step();
-    EXPECT_GT(rider.Get<Body>()->Velocity().y, 17) << "its own velocity, not the lift's added";
+    body.SetVelocity({0, 19}); // a jump, from the lift
     float y = rider.Position().y;
-    rider.SetParent(nullptr);
     game.Step();
-    EXPECT_NEAR(rider.Position().y - y, rider.Get<Body>()->Velocity().y * World::FrameTime, 0.1f);
+    EXPECT_NEAR(rider.Position().y - y, (19 - 5) * World::FrameTime, 0.05f) << "its own pace and the lift's";
+    float own = body.Velocity().y;
+    rider.SetParent(nullptr);
+    EXPECT_NEAR(body.Velocity().y, own - 5, 1e-4f) << "the same pace in the world once it has left";
+    rider.SetParent(&lift);
+    EXPECT_NEAR(body.Velocity().y, own, 1e-4f) << "and relative to the lift once it rides again";
 }
 
 TEST_F(PhysicsRules, MirroringTurnsChildCollidersAndRaisesNoNewAreaEntries) {
