@@ -68,8 +68,9 @@ void LavaUpDownPlatform::UpdateLavaFlowState(bool isActive) {
 // it would only ever play its first sixtieth of a second, so a bubbling still under way goes on.
 void LavaUpDownPlatform::UpdateLavaBaseState(bool isActive) {
     if (Object* base = lavaBase.Get()) base->SetActive(isActive);
+    if (!playerInRange) return;
     AudioManager& audio = *AudioManager::instance();
-    if (playerInRange && !audio.IsSFXPlaying(Sfx::LavaBase)) audio.PlaySFX(Sfx::LavaBase);
+    if (!audio.IsSFXPlaying(Sfx::LavaBase)) audio.PlaySFX(Sfx::LavaBase);
 }
 
 void LavaUpDownPlatform::UpdateAnimationState(const std::string& state) {

@@ -114,20 +114,23 @@ TEST_F(Platforms, AJumpLeavesAMovingPlatformMidRide) {
 }
 
 TEST_F(Platforms, PausingOnAPlatformChangesNothing) {
-    for (const char* path : {"Moving/Platform", "UpDown/Platform"}) {
+    for (const char* path : {"Moving/Platform", "UpDown/Platform", "Drift/Log", "Sinking"}) {
         Object& platform = At(path);
         StandOn(platform);
-        auto& moving = *platform.Get<WaypointPlatform>();
-        ASSERT_GE(game.StepUntil([&] { return moving.CooldownTimer() < -0.3f; }, 4 * Second), 0) << path;
+        if (auto* waypoints = platform.Get<WaypointPlatform>()) {
+            ASSERT_GE(game.StepUntil([&] { return waypoints->CooldownTimer() < -0.3f; }, 4 * Second), 0)
+                << path;
+        }
         Vec2 platformAt = platform.Position(), dinoAt = dino().Position();
         game.world.SetTimeScale(0);
         game.Step(Second);
         EXPECT_EQ(platform.Position(), platformAt) << path;
         EXPECT_EQ(dino().Position(), dinoAt) << path;
         game.world.SetTimeScale(1);
-        game.Step(Second / 2);
+        game.Step(Second / 4);
         EXPECT_NE(platform.Position(), platformAt) << path << " goes on after the pause";
-        EXPECT_EQ(dino().Parent(), &platform) << path;
+        EXPECT_LT(Length(dino().Position() - platform.Position() - (dinoAt - platformAt)), RideTolerance)
+            << path;
     }
 }
 
@@ -279,6 +282,29 @@ TEST_F(Platforms, LandingOnSinkingGroundAgainAddsAnotherSeriesOfShakes) {
     int shakes = Shakes();
     game.Step(Second);
     EXPECT_GT(Shakes() - shakes, 15) << "two series at once: more than one shake a tenth of a second";
+}
+
+TEST_F(Platforms, TheDinosaurSlidesDownTheSideOfSinkingGroundAndWallJumpsOffIt) {
+    Object& ground = At("Sinking"); // three wide: its left side at x = 78.5, its top at y = 14
+    game.PlacePlayer({70, CentreAboveFeet});
+    game.PlayerObject()->SetPosition({77.8f, 13.8f});
+    game.Key("d", true);
+    ASSERT_GE(game.StepUntil([&] { return player().IsWallSliding(); }, Second), 0);
+    game.Step(2);
+    EXPECT_TRUE(player().IsOnFallingPlatform());
+    EXPECT_TRUE(ground.Get<FallingGround>()->IsFalling()) << "touching its side sets it off too";
+    EXPECT_EQ(dino().Parent(), &ground);
+    // The slide speed is along the ground, which sinks as well.
+    float along = dino().Position().y - ground.Position().y;
+    game.Step(6);
+    EXPECT_NEAR(along - (dino().Position().y - ground.Position().y), 5 * 6 * World::FrameTime, 0.15f);
+    EXPECT_TRUE(player().IsWallSliding());
+    game.Key("d", false);
+    Jump();
+    game.Step(5);
+    EXPECT_EQ(dino().Parent(), nullptr) << "a wall jump lets go";
+    EXPECT_FALSE(player().IsOnFallingPlatform());
+    EXPECT_GT(game.PlayerBody().Velocity().y, 0);
 }
 
 TEST_F(Platforms, ThePlankWalkLetsTheDinosaurUpFromBelowAndHoldsItFromAbove) {
