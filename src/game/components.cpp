@@ -56,22 +56,31 @@
 #include "game/enemies/Enemy_Spike.h"
 #include "game/enemies/KillEnemy.h"
 #include "game/environment/Breakable.h"
+#include "game/environment/CastlePlatform.h"
 #include "game/environment/Clouds.h"
 #include "game/environment/Destroy_Animation.h"
 #include "game/environment/Destructible.h"
+#include "game/environment/FallingGround.h"
+#include "game/environment/FallingGroundTopCollider.h"
+#include "game/environment/FallingPlatform.h"
 #include "game/environment/FanSFX.h"
 #include "game/environment/ForceMoveRight.h"
 #include "game/environment/GrassExternalVelocityTrigger.h"
 #include "game/environment/GrassVelocityController.h"
 #include "game/environment/KillZone.h"
+#include "game/environment/LavaUpDownPlatform.h"
 #include "game/environment/Lightning.h"
+#include "game/environment/MoveBetweenPoints.h"
+#include "game/environment/MovingPlatform.h"
 #include "game/environment/ParllaxBackground.h"
 #include "game/environment/PlantInteraction.h"
+#include "game/environment/PlatfromCollisionHandler.h"
 #include "game/environment/RotateLight.h"
 #include "game/environment/ShadowCasterOptimizer.h"
 #include "game/environment/Sway.h"
 #include "game/environment/Transporter.h"
 #include "game/environment/TurtleTalk.h"
+#include "game/environment/UpDownPlatform.h"
 #include "game/environment/WindSound.h"
 #include "game/environment/WindZonePlayer.h"
 #include "game/pickups/Enemy_DropController.h"
@@ -237,6 +246,15 @@ void RegisterComponents() {
     r.Register<HazardSpawner>("HazardSpawner");
     r.Register<WoodSpawner>("WoodSpawner");
     r.Register<SpawnParticles>("SpawnParticles");
+    r.Register<MovingPlatform>("MovingPlatform");
+    r.Register<UpDownPlatform>("UpDownPlatform");
+    r.Register<LavaUpDownPlatform>("LavaUpDownPlatform");
+    r.Register<MoveBetweenPoints>("MoveBetweenPoints");
+    r.Register<CastlePlatform>("CastlePlatform");
+    r.Register<FallingPlatform>("FallingPlatform");
+    r.Register<FallingGround>("FallingGround");
+    r.Register<FallingGroundTopCollider>("FallingGroundTopCollider");
+    r.Register<PlatfromCollisionHandler>("PlatfromCollisionHandler");
     r.Register<Health_DropController>("Health_DropController");
     r.Register<GenericDropController>("GenericDropController");
     r.Register<Damage>("Damage");
