@@ -143,7 +143,7 @@ TEST_F(AnimTraps, TimedTrapsWindUpBeforeEveryStrikeAndLeaveARunningPlayerAWayThr
         SCOPED_TRACE(trap.path);
         Object& root = At(trap.path);
         Object& part = At(std::string(trap.path) + "/" + trap.part);
-        StepOn({trap.safe.x, trap.safe.y});
+        StepOn(trap.safe);
 
         // Two strikes, each after a wind-up, and the clear stretch between them.
         for (int strike = 0; strike < 2; ++strike) {
