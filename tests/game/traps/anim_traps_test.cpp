@@ -197,8 +197,8 @@ TEST_F(AnimTraps, DelayedTrapsStartOnceTheirDelayIsOverAndNeverStop) {
         for (auto [trap, animator] : traps) {
             // Start-up runs in the first frame; the wait ends within a frame of the delay.
             float delay = trap->delayStart * Second;
-            if (frame < delay - 1 || frame > delay + 1)
-                ASSERT_EQ(animator->State() != "idle", frame > delay) << trap->path << " at frame " << frame;
+            if (frame >= delay - 1 && frame <= delay + 1) continue;
+            ASSERT_EQ(animator->State() != "idle", frame > delay) << trap->path << " at frame " << frame;
         }
     }
 }
