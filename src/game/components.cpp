@@ -116,6 +116,13 @@
 #include "game/traps/Trap_Long_Fire_Switcher.h"
 #include "game/traps/Trap_SpikeDoor.h"
 #include "game/traps/Trap_SpikeDoorSwitch.h"
+// The traps that their clips drive.
+#include "game/traps/PlantEater.h"
+#include "game/traps/Trap_Axe.h"
+#include "game/traps/Trap_GiantBlade.h"
+#include "game/traps/Trap_LargeSingleSpike.h"
+#include "game/traps/Trap_Platfrom_Spikes.h"
+#include "game/traps/Trap_SpikeHammer.h"
 #include "game/ui/AchievementsBoard.h"
 #include "game/ui/BankCounter.h"
 #include "game/ui/CameraSlider.h"
@@ -275,6 +282,12 @@ void RegisterComponents() {
     r.Register<Trap_Fire_Switcher>("Trap_Fire_Switcher");
     r.Register<Trap_Long_Fire_Switcher>("Trap_Long_Fire_Switcher");
     r.Register<Trap_SpikeDoorSwitch>("Trap_SpikeDoorSwitch");
+    r.Register<Trap_GiantBlade>("Trap_GiantBlade");
+    r.Register<Trap_LargeSingleSpike>("Trap_LargeSingleSpike");
+    r.Register<Trap_Platfrom_Spikes>("Trap_Platfrom_Spikes");
+    r.Register<Trap_SpikeHammer>("Trap_SpikeHammer");
+    r.Register<Trap_Axe>("Trap_Axe");
+    r.Register<PlantEater>("PlantEater");
     r.Register<BankCounter>("BankCounter");
     r.Register<CameraSlider>("CameraSlider");
     r.Register<FadeController>("FadeController");
