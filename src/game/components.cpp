@@ -6,6 +6,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/display.h"
 #include "engine/graphics/level_map.h"
+#include "engine/graphics/mesh_filter.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/puppet.h"
 #include "engine/graphics/renderer.h"
@@ -43,6 +45,8 @@
 #include "game/core/PuzzleManager.h"
 #include "game/core/SoundEffectPlayer.h"
 #include "game/core/StarManager.h"
+#include "game/effects/InteractableWater.h"
+#include "game/effects/WaterTriggerHandler.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAudio.h"
 #include "game/enemies/Enemy_Jumper.h"
@@ -144,6 +148,8 @@ void RegisterComponents() {
     r.Register<Puppet>("Puppet");
     r.Register<Terrain>("Terrain");
     r.Register<BackdropLayer>("BackdropLayer");
+    r.Register<MeshFilter>("MeshFilter");
+    r.Register<MeshRenderer>("MeshRenderer");
     r.Register<VirtualCamera>("VirtualCamera");
     r.Register<ImpulseSource>("ImpulseSource");
     r.Register<Animator>("Animator");
@@ -226,6 +232,8 @@ void RegisterComponents() {
     r.Register<HazardSpawner>("HazardSpawner");
     r.Register<WoodSpawner>("WoodSpawner");
     r.Register<SpawnParticles>("SpawnParticles");
+    r.Register<InteractableWater>("InteractableWater");
+    r.Register<WaterTriggerHandler>("WaterTriggerHandler");
     r.Register<Health_DropController>("Health_DropController");
     r.Register<GenericDropController>("GenericDropController");
     r.Register<Damage>("Damage");
