@@ -8,10 +8,7 @@ namespace {
 constexpr float MinNormalLength = 1e-12f; // below this a summed normal has no direction
 } // namespace
 
-void Mesh::SetVertices(std::span<const Vec3> points) {
-    vertices.assign(points.begin(), points.end());
-    ++version;
-}
+void Mesh::SetVertices(std::span<const Vec3> points) { vertices.assign(points.begin(), points.end()); }
 
 void Mesh::SetTriangles(std::span<const int> indices) { triangles.assign(indices.begin(), indices.end()); }
 

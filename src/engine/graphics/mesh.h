@@ -28,9 +28,9 @@ public:
     void SetTriangles(std::span<const int> indices);
     void SetUvs(std::span<const Vec2> coordinates);
 
-    /// Each vertex's normal is the normalised sum of the normals of the triangles that use it (their corners
-    /// taken in order, so a triangle turning clockwise in x and y faces -z); (0, 0, 0) for a vertex that no
-    /// triangle uses or whose triangles have no area.
+    /// Each vertex's normal is the normalised sum of the normals of the triangles that use it, each weighted
+    /// by its area (its corners taken in order, so a triangle turning clockwise in x and y faces -z);
+    /// (0, 0, 0) for a vertex that no triangle uses or whose triangles have no area.
     void RecalculateNormals();
     /// The smallest box holding every vertex; an empty box at the origin for a mesh without vertices.
     void RecalculateBounds();
@@ -40,8 +40,6 @@ public:
     const std::vector<Vec2>& Uvs() const { return uvs; }
     const std::vector<Vec3>& Normals() const { return normals; }
     const MeshBounds& Bounds() const { return bounds; }
-    /// Grows whenever the vertices are replaced.
-    unsigned Version() const { return version; }
 
 private:
     std::vector<Vec3> vertices;
@@ -49,7 +47,6 @@ private:
     std::vector<Vec2> uvs;
     std::vector<Vec3> normals;
     MeshBounds bounds;
-    unsigned version = 0;
 };
 
 } // namespace ff

@@ -61,7 +61,6 @@ TEST(Mesh, ReplacingTheVerticesOfTheSameCountAllocatesNothing) {
     std::vector<Vec3> vertices(140, Vec3(0, 0, 0));
     Mesh mesh;
     mesh.SetVertices(vertices);
-    unsigned version = mesh.Version();
     size_t allocations = test::CountAllocations([&] {
         for (int step = 0; step < 100; ++step) {
             vertices[7].y = static_cast<float>(step);
@@ -69,7 +68,6 @@ TEST(Mesh, ReplacingTheVerticesOfTheSameCountAllocatesNothing) {
         }
     });
     EXPECT_EQ(allocations, 0u);
-    EXPECT_EQ(mesh.Version(), version + 100);
     EXPECT_FLOAT_EQ(mesh.Vertices()[7].y, 99);
 }
 
