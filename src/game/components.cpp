@@ -8,6 +8,8 @@
 #include "engine/graphics/level_map.h"
 #include "engine/graphics/light_2d.h"
 #include "engine/graphics/lighting.h"
+#include "engine/graphics/mesh_filter.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/puppet.h"
 #include "engine/graphics/renderer.h"
@@ -46,6 +48,8 @@
 #include "game/core/PuzzleManager.h"
 #include "game/core/SoundEffectPlayer.h"
 #include "game/core/StarManager.h"
+#include "game/effects/InteractableWater.h"
+#include "game/effects/WaterTriggerHandler.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAudio.h"
 #include "game/enemies/Enemy_Jumper.h"
@@ -166,6 +170,8 @@ void RegisterComponents() {
     r.Register<Puppet>("Puppet");
     r.Register<Terrain>("Terrain");
     r.Register<BackdropLayer>("BackdropLayer");
+    r.Register<MeshFilter>("MeshFilter");
+    r.Register<MeshRenderer>("MeshRenderer");
     r.Register<VirtualCamera>("VirtualCamera");
     r.Register<ImpulseSource>("ImpulseSource");
     r.Register<Animator>("Animator");
@@ -262,6 +268,8 @@ void RegisterComponents() {
     r.Register<FallingGround>("FallingGround");
     r.Register<FallingGroundTopCollider>("FallingGroundTopCollider");
     r.Register<PlatfromCollisionHandler>("PlatfromCollisionHandler");
+    r.Register<InteractableWater>("InteractableWater");
+    r.Register<WaterTriggerHandler>("WaterTriggerHandler");
     r.Register<Health_DropController>("Health_DropController");
     r.Register<GenericDropController>("GenericDropController");
     r.Register<Damage>("Damage");
