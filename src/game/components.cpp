@@ -6,9 +6,14 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/display.h"
 #include "engine/graphics/level_map.h"
+#include "engine/graphics/light_2d.h"
+#include "engine/graphics/lighting.h"
+#include "engine/graphics/mesh_filter.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/puppet.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/shadow_caster_2d.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_atlas.h"
 #include "engine/graphics/terrain.h"
@@ -43,6 +48,8 @@
 #include "game/core/PuzzleManager.h"
 #include "game/core/SoundEffectPlayer.h"
 #include "game/core/StarManager.h"
+#include "game/effects/InteractableWater.h"
+#include "game/effects/WaterTriggerHandler.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAudio.h"
 #include "game/enemies/Enemy_Jumper.h"
@@ -53,20 +60,31 @@
 #include "game/enemies/Enemy_Spike.h"
 #include "game/enemies/KillEnemy.h"
 #include "game/environment/Breakable.h"
+#include "game/environment/CastlePlatform.h"
 #include "game/environment/Clouds.h"
 #include "game/environment/Destroy_Animation.h"
 #include "game/environment/Destructible.h"
+#include "game/environment/FallingGround.h"
+#include "game/environment/FallingGroundTopCollider.h"
+#include "game/environment/FallingPlatform.h"
 #include "game/environment/FanSFX.h"
 #include "game/environment/ForceMoveRight.h"
 #include "game/environment/GrassExternalVelocityTrigger.h"
 #include "game/environment/GrassVelocityController.h"
 #include "game/environment/KillZone.h"
+#include "game/environment/LavaUpDownPlatform.h"
 #include "game/environment/Lightning.h"
+#include "game/environment/MoveBetweenPoints.h"
+#include "game/environment/MovingPlatform.h"
 #include "game/environment/ParllaxBackground.h"
 #include "game/environment/PlantInteraction.h"
+#include "game/environment/PlatfromCollisionHandler.h"
+#include "game/environment/RotateLight.h"
+#include "game/environment/ShadowCasterOptimizer.h"
 #include "game/environment/Sway.h"
 #include "game/environment/Transporter.h"
 #include "game/environment/TurtleTalk.h"
+#include "game/environment/UpDownPlatform.h"
 #include "game/environment/WindSound.h"
 #include "game/environment/WindZonePlayer.h"
 #include "game/pickups/Enemy_DropController.h"
@@ -95,12 +113,20 @@
 #include "game/spawners/TriggerSpawner.h"
 #include "game/spawners/WoodSpawner.h"
 #include "game/traps/Dead_Zone.h"
+#include "game/traps/FlickerControl.h"
 #include "game/traps/Trap.h"
 #include "game/traps/Trap_Fire.h"
 #include "game/traps/Trap_Fire_Switcher.h"
 #include "game/traps/Trap_Long_Fire_Switcher.h"
 #include "game/traps/Trap_SpikeDoor.h"
 #include "game/traps/Trap_SpikeDoorSwitch.h"
+// The traps that their clips drive.
+#include "game/traps/PlantEater.h"
+#include "game/traps/Trap_Axe.h"
+#include "game/traps/Trap_GiantBlade.h"
+#include "game/traps/Trap_LargeSingleSpike.h"
+#include "game/traps/Trap_Platfrom_Spikes.h"
+#include "game/traps/Trap_SpikeHammer.h"
 #include "game/ui/AchievementsBoard.h"
 #include "game/ui/BankCounter.h"
 #include "game/ui/CameraSlider.h"
@@ -144,10 +170,14 @@ void RegisterComponents() {
     r.Register<Puppet>("Puppet");
     r.Register<Terrain>("Terrain");
     r.Register<BackdropLayer>("BackdropLayer");
+    r.Register<MeshFilter>("MeshFilter");
+    r.Register<MeshRenderer>("MeshRenderer");
     r.Register<VirtualCamera>("VirtualCamera");
     r.Register<ImpulseSource>("ImpulseSource");
     r.Register<Animator>("Animator");
     r.Register<ParticleSystem>("ParticleSystem");
+    r.Register<Light2D>("Light2D");
+    r.Register<ShadowCaster2D>("ShadowCaster2D");
     r.Register<PointerInput>("PointerInput");
     r.Register<UiRect>("UiRect");
     r.Register<Canvas>("Canvas");
@@ -194,6 +224,9 @@ void RegisterComponents() {
     r.Register<CrunchButton_UI>("CrunchButton_UI");
     r.Register<CameraManager>("CameraManager");
     r.Register<Sway>("Sway");
+    r.Register<RotateLight>("RotateLight");
+    r.Register<ShadowCasterOptimizer>("ShadowCasterOptimizer");
+    r.Register<FlickerControl>("FlickerControl");
     r.Register<AreaEvents>("AreaEvents");
     r.Register<Fruit_Item>("Fruit_Item");
     r.Register<Fruit_Droped_ByPlayer>("Fruit_Droped_ByPlayer");
@@ -226,6 +259,17 @@ void RegisterComponents() {
     r.Register<HazardSpawner>("HazardSpawner");
     r.Register<WoodSpawner>("WoodSpawner");
     r.Register<SpawnParticles>("SpawnParticles");
+    r.Register<MovingPlatform>("MovingPlatform");
+    r.Register<UpDownPlatform>("UpDownPlatform");
+    r.Register<LavaUpDownPlatform>("LavaUpDownPlatform");
+    r.Register<MoveBetweenPoints>("MoveBetweenPoints");
+    r.Register<CastlePlatform>("CastlePlatform");
+    r.Register<FallingPlatform>("FallingPlatform");
+    r.Register<FallingGround>("FallingGround");
+    r.Register<FallingGroundTopCollider>("FallingGroundTopCollider");
+    r.Register<PlatfromCollisionHandler>("PlatfromCollisionHandler");
+    r.Register<InteractableWater>("InteractableWater");
+    r.Register<WaterTriggerHandler>("WaterTriggerHandler");
     r.Register<Health_DropController>("Health_DropController");
     r.Register<GenericDropController>("GenericDropController");
     r.Register<Damage>("Damage");
@@ -246,6 +290,12 @@ void RegisterComponents() {
     r.Register<Trap_Fire_Switcher>("Trap_Fire_Switcher");
     r.Register<Trap_Long_Fire_Switcher>("Trap_Long_Fire_Switcher");
     r.Register<Trap_SpikeDoorSwitch>("Trap_SpikeDoorSwitch");
+    r.Register<Trap_GiantBlade>("Trap_GiantBlade");
+    r.Register<Trap_LargeSingleSpike>("Trap_LargeSingleSpike");
+    r.Register<Trap_Platfrom_Spikes>("Trap_Platfrom_Spikes");
+    r.Register<Trap_SpikeHammer>("Trap_SpikeHammer");
+    r.Register<Trap_Axe>("Trap_Axe");
+    r.Register<PlantEater>("PlantEater");
     r.Register<BankCounter>("BankCounter");
     r.Register<CameraSlider>("CameraSlider");
     r.Register<FadeController>("FadeController");
@@ -274,6 +324,7 @@ void SetUpWorld(World& world) {
     world.AddSystem<UiSystem>(world);
     world.AddSystem<PointerRouter>(world); // hands out presses right after the devices were read
     world.AddSystem<SceneRenderer>(world);
+    world.AddSystem<Lighting>();
     world.AddSystem<TweenSystem>(world); // after routines, before animators
     world.AddSystem<AnimationSystem>();
     world.AddSystem<ParticleWorld>();

@@ -35,6 +35,35 @@ SDL_Color ToSdl(const Colour& c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
+
+/// Light-map units (0..Range) to the light map's pixels (0..1); alpha stays as it is.
+Colour ToLightMap(const Colour& c) {
+    float k = 1 / LightMap::Range;
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
+
+/// How the light map is drawn. Its alpha channel holds, while one light is drawn, the share of that light
+/// that shadows take away there.
+struct LightBlends {
+    // Shadow volumes write their alpha and leave the colour alone, so that overlapping ones never darken
+    // twice.
+    SDL_BlendMode shadowMask =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
+    // A glow adds its colour where no shadow takes it away.
+    SDL_BlendMode glow = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA, SDL_BLENDFACTOR_ONE,
+                                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                                    SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    // Clears the shadows of one light before the next.
+    SDL_BlendMode clearMask =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
+    // The world times twice the map: a map pixel of one half (light 1) leaves the world as drawn.
+    SDL_BlendMode multiply = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_SRC_COLOR,
+                                                        SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                                        SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+};
+static_assert(LightMap::Range == 2, "the multiply blend doubles the map, which holds half the light");
 } // namespace
 
 struct App::Impl {
@@ -43,8 +72,11 @@ struct App::Impl {
     std::unique_ptr<SdlInput> input;
     std::unique_ptr<Speaker> speaker;
     std::map<int, SDL_Texture*> textures;
-    std::map<int, TTF_Font*> fonts;      // by pixel height
-    SDL_Texture* worldTarget = nullptr;  // the world's picture when it is drawn below full size
+    std::map<int, TTF_Font*> fonts;     // by pixel height
+    SDL_Texture* worldTarget = nullptr; // the world's picture when it is drawn below full size
+    SDL_Texture* lightTarget = nullptr; // the light map, made when a scene first has lights
+    bool lightsFailed = false;          // the renderer cannot blend the light map; the world is drawn unlit
+    LightBlends blends;
     int worldWidth = 0, worldHeight = 0; // pixels of the world's picture in the last Draw()
     AssetReader assets;
     std::shared_ptr<std::vector<AssetReader>> folders = std::make_shared<std::vector<AssetReader>>();
@@ -52,6 +84,7 @@ struct App::Impl {
     Vec2 mouse{0, 0};      // layout units, for the wheel
     int width = 0, height = 0;
     size_t lastBatches = 0;
+    std::vector<SDL_Vertex> vertices; // kept from batch to batch
     bool sdlStarted = false;
     bool ttfStarted = false;
 
@@ -160,16 +193,14 @@ struct App::Impl {
         int h = std::max(1, static_cast<int>(std::lround(height * scale)));
         SDL_Texture* target = w < width || h < height ? WorldTarget(w, h) : nullptr;
         if (target && SDL_SetRenderTarget(renderer, target) == 0) {
-            Clear(list);
-            DrawBatches(list, list.world, true, w, h);
+            DrawWorldBatches(list, w, h, target);
             SDL_SetRenderTarget(renderer, nullptr);
             Clear(list);
             SDL_RenderCopy(renderer, target, nullptr, nullptr);
         } else {
             w = width;
             h = height;
-            Clear(list);
-            DrawBatches(list, list.world, true, width, height);
+            DrawWorldBatches(list, width, height, nullptr);
         }
         worldWidth = w;
         worldHeight = h;
@@ -194,21 +225,90 @@ struct App::Impl {
     }
 
     void DrawBatches(const DrawList& list, const std::vector<DrawBatch>& batches, bool worldSpace,
-                     int targetWidth, int targetHeight) {
+                     int targetWidth, int targetHeight, size_t from = 0, size_t to = SIZE_MAX) {
+        for (size_t i = from; i < std::min(to, batches.size()); ++i)
+            DrawOne(list, batches[i], worldSpace, targetWidth, targetHeight, ToSdl);
+    }
+
+    template <typename ColourOf>
+    void DrawOne(const DrawList& list, const DrawBatch& batch, bool worldSpace, int targetWidth,
+                 int targetHeight, ColourOf colourOf) {
+        if (batch.indices.empty()) return;
         float scale = worldSpace ? targetHeight / (2 * list.cameraHalfHeight) : targetHeight / 1080.0f;
-        std::vector<SDL_Vertex> vertices;
-        for (auto& batch : batches) {
-            vertices.clear();
-            for (auto& v : batch.vertices) {
-                Vec2 p = worldSpace ? Vec2((v.position.x - list.cameraCentre.x) * scale + targetWidth / 2.0f,
-                                           targetHeight / 2.0f - (v.position.y - list.cameraCentre.y) * scale)
-                                    : v.position * scale;
-                vertices.push_back({{p.x, p.y}, ToSdl(v.colour), {v.uv.x, v.uv.y}});
-            }
-            SDL_RenderGeometry(renderer, Texture(list, batch.texture), vertices.data(),
-                               static_cast<int>(vertices.size()), batch.indices.data(),
-                               static_cast<int>(batch.indices.size()));
+        vertices.clear();
+        for (auto& v : batch.vertices) {
+            Vec2 p = worldSpace ? Vec2((v.position.x - list.cameraCentre.x) * scale + targetWidth / 2.0f,
+                                       targetHeight / 2.0f - (v.position.y - list.cameraCentre.y) * scale)
+                                : v.position * scale;
+            vertices.push_back({{p.x, p.y}, colourOf(v.colour), {v.uv.x, v.uv.y}});
         }
+        SDL_RenderGeometry(renderer, Texture(list, batch.texture), vertices.data(),
+                           static_cast<int>(vertices.size()), batch.indices.data(),
+                           static_cast<int>(batch.indices.size()));
+    }
+
+    /// Clears the current target (`target`, or the window when null) of w x h pixels and draws the world's
+    /// batches into it, with the light map over the lit ones when the scene has lights. The light map is
+    /// drawn first: a software GPU then finishes it quickly on its own, rather than waiting for the whole
+    /// world before it can blend the two.
+    void DrawWorldBatches(const DrawList& list, int w, int h, SDL_Texture* target) {
+        SDL_Texture* lights = list.lights ? DrawLightMap(list, *list.lights, w, h, target) : nullptr;
+        Clear(list);
+        if (!lights) {
+            DrawBatches(list, list.world, true, w, h);
+            return;
+        }
+        DrawBatches(list, list.world, true, w, h, 0, list.lights->litBatches);
+        SDL_RenderCopy(renderer, lights, nullptr, nullptr);
+        DrawBatches(list, list.world, true, w, h, list.lights->litBatches);
+    }
+
+    /// The light map at its share of w x h pixels, made again when the size changes.
+    SDL_Texture* LightTarget(int w, int h) {
+        int tw = 0, th = 0;
+        if (lightTarget) SDL_QueryTexture(lightTarget, nullptr, nullptr, &tw, &th);
+        if (lightTarget && tw == w && th == h) return lightTarget;
+        if (lightTarget) SDL_DestroyTexture(lightTarget);
+        lightTarget = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (lightTarget) SDL_SetTextureScaleMode(lightTarget, SDL_ScaleModeLinear);
+        return lightTarget;
+    }
+
+    /// Draws the light map for a picture of w x h pixels, set to multiply what it is copied over, and goes
+    /// back to `target`. Null when the renderer cannot blend it.
+    SDL_Texture* DrawLightMap(const DrawList& list, const LightMap& map, int w, int h, SDL_Texture* target) {
+        if (lightsFailed) return nullptr;
+        int mapWidth = std::max(1, static_cast<int>(std::lround(w * map.scale)));
+        int mapHeight = std::max(1, static_cast<int>(std::lround(h * map.scale)));
+        SDL_Texture* lights = LightTarget(mapWidth, mapHeight);
+        if (!lights || SDL_SetRenderTarget(renderer, lights) != 0 ||
+            SDL_SetTextureBlendMode(lights, blends.multiply) != 0) {
+            log::Warning("the scene's lights cannot be drawn on this renderer ({}); it is drawn unlit",
+                         SDL_GetError());
+            lightsFailed = true;
+            SDL_SetRenderTarget(renderer, target);
+            return nullptr;
+        }
+        SDL_Color ambient = ToSdl(ToLightMap(map.ambient));
+        SDL_SetRenderDrawColor(renderer, ambient.r, ambient.g, ambient.b, 0);
+        SDL_RenderClear(renderer);
+        auto lightColour = [](const Colour& c) { return ToSdl(ToLightMap(c)); };
+        for (auto& pass : map.passes) {
+            bool shadowed = !pass.shadows.indices.empty();
+            if (shadowed) {
+                SDL_SetRenderDrawBlendMode(renderer, blends.shadowMask);
+                DrawOne(list, pass.shadows, true, mapWidth, mapHeight, ToSdl);
+            }
+            SDL_SetRenderDrawBlendMode(renderer, blends.glow);
+            DrawOne(list, pass.glow, true, mapWidth, mapHeight, lightColour);
+            if (shadowed) {
+                SDL_SetRenderDrawBlendMode(renderer, blends.clearMask);
+                SDL_RenderFillRect(renderer, nullptr);
+            }
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer, target);
+        return lights;
     }
 };
 
@@ -291,6 +391,7 @@ App::~App() {
     for (auto& [index, texture] : impl->textures)
         if (texture) SDL_DestroyTexture(texture);
     if (impl->worldTarget) SDL_DestroyTexture(impl->worldTarget);
+    if (impl->lightTarget) SDL_DestroyTexture(impl->lightTarget);
     for (auto& [size, font] : impl->fonts)
         if (font) TTF_CloseFont(font);
     if (impl->ttfStarted) TTF_Quit();
@@ -390,8 +491,7 @@ Picture App::DrawPicture(int width, int height) {
         return picture;
     }
     DrawList list = impl->Fill(*world, width, height, options.outlines);
-    impl->Clear(list);
-    impl->DrawBatches(list, list.world, true, width, height);
+    impl->DrawWorldBatches(list, width, height, target);
     SDL_RenderReadPixels(impl->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, picture.rgba.data(), width * 4);
     SDL_SetRenderTarget(impl->renderer, nullptr);
     SDL_DestroyTexture(target);

@@ -72,6 +72,15 @@ restore
 sed -i '/respPoint: RespawnPoint/d' "$work/assets/$start"
 expect_fault "missing required reference" "$start:$(line_of "$start" "type: StartPoint")" "needs 'respPoint'" check
 
+# The same for the traps whose clips need a part of their own: the hammer's dust and the axe's check centre.
+for broken in "templates/traps/spike-hammer.yaml|Trap_SpikeHammer|HammerDustFX" \
+    "templates/traps/swinging-axe.yaml|Trap_Axe|playerCheck"; do
+    IFS='|' read -r file type field <<<"$broken"
+    restore
+    sed -i "/^    $field: /d" "$work/assets/$file"
+    expect_fault "trap without $field" "$file:$(line_of "$file" "type: $type")" "needs '$field'" check
+done
+
 # The game says so too, exits with a failure and leaves the records alone.
 restore
 sed -i 's/type: PlayerInputHandler/type: PlayerInputHandlr/' "$work/assets/$player"

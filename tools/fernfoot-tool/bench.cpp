@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fmt/format.h>
 
 namespace ff::tool {
@@ -46,13 +47,23 @@ void Press(InputSystem& input, const char* key, bool down) {
 
 } // namespace
 
-int Bench(App& app) {
+int Bench(App& app, const std::string& sceneFile) {
     World& world = app.GetWorld();
+    size_t first = 1;
+    if (!sceneFile.empty()) {
+        // The file joins the scene list, its folder read first, as a script's `open` does.
+        std::filesystem::path file(sceneFile);
+        app.AddAssetFolder(file.parent_path().string());
+        auto list = world.SceneList();
+        first = list.size();
+        list.push_back({sceneFile, file.filename().string()});
+        world.SetSceneList(std::move(list));
+    }
     auto& input = *world.FindSystem<WorldInput>();
     int failed = 0;
     std::printf("%-24s %8s %10s %10s %10s %10s %9s %9s\n", "level", "load ms", "step mean", "step worst",
                 "draw mean", "draw worst", "calls", "calls max");
-    for (size_t position = 1; position < world.SceneList().size(); ++position) {
+    for (size_t position = first; position < world.SceneList().size(); ++position) {
         const std::string name = world.SceneList()[position].name;
         int errorsBefore = log::ErrorCount();
         double load = Timed([&] { world.LoadScene(name); });

@@ -40,7 +40,7 @@ const char* Usage() {
            "       fernfoot-tool run SCRIPT [--size WxH] [--save DIR] [--assets DIR] [--outlines]\n"
            "       fernfoot-tool map LEVEL OUT.png [--outlines]\n"
            "       fernfoot-tool sheet TEMPLATE OUT.png\n"
-           "       fernfoot-tool bench\n"
+           "       fernfoot-tool bench [SCENE.yaml]\n"
            "A script has one command to a line ('#' starts a comment):\n"
            "  open SCENE NAME          wait FRAMES             shot FILE.png        print\n"
            "  open FILE.yaml           (a scene file outside the game; its folder is read first)\n"
@@ -90,7 +90,9 @@ std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& words
             line.assetFolders.push_back(words[++i]);
         }
     }
-    if (static_cast<int>(line.arguments.size()) != ArgumentCount(line.verb)) {
+    // A bench may be given one scene file to measure instead of the levels.
+    bool benchOfFile = line.verb == "bench" && line.arguments.size() == 1;
+    if (static_cast<int>(line.arguments.size()) != ArgumentCount(line.verb) && !benchOfFile) {
         error = line.verb + " takes " + std::to_string(ArgumentCount(line.verb)) + " argument(s)";
         return std::nullopt;
     }

@@ -74,7 +74,7 @@ int Perform(ff::App& app, const ff::tool::CommandLine& line) {
         return ff::tool::DrawLevelPicture(app, level, line.arguments[1]);
     }
     if (line.verb == "sheet") return ff::tool::DrawClipSheet(app, line.arguments[0], line.arguments[1]);
-    return ff::tool::Bench(app);
+    return ff::tool::Bench(app, line.arguments.empty() ? "" : line.arguments[0]);
 }
 
 } // namespace

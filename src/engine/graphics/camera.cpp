@@ -37,8 +37,9 @@ VirtualCamera* CameraRig::Active() const {
 }
 
 void CameraRig::AddImpulse(Vec2 velocity, float duration) {
-    if (std::isfinite(velocity.x) && std::isfinite(velocity.y))
-        impulses.push_back({velocity, 0, std::max(duration, 0.05f)});
+    if (!std::isfinite(velocity.x) || !std::isfinite(velocity.y)) return;
+    impulses.push_back({velocity, 0, std::max(duration, 0.05f)});
+    ++impulsesReceived;
 }
 
 Vec2 CameraRig::Target(const VirtualCamera& camera, float dt) {

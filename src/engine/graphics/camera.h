@@ -63,6 +63,8 @@ public:
     float HalfHeight() const { return halfHeight; }
     float aspect = 16.0f / 9.0f; // set by whoever draws
     VirtualCamera* Active() const;
+    /// Impulses received since the world began, for tests that count shakes.
+    int ImpulsesReceived() const { return impulsesReceived; }
     Vec2 ScreenToWorld(Vec2 pixel, Vec2 screenSize) const;
 
 private:
@@ -79,6 +81,7 @@ private:
         float age, duration;
     };
     std::vector<Impulse> impulses;
+    int impulsesReceived = 0;
 };
 
 } // namespace ff

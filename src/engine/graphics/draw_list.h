@@ -2,6 +2,7 @@
 
 #include "engine/base/math.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,24 @@ struct DrawBatch {
     std::vector<int> indices;
 };
 
+/// One light of the light map: its glow, and the shadows cut out of it.
+struct LightPass {
+    DrawBatch glow;    // flat-coloured triangles, colours in light-map units
+    DrawBatch shadows; // flat triangles; each vertex's alpha is the share of this light they take away
+};
+
+/// The light that falls on the world. The platform draws it into a picture `scale` times the world's size,
+/// starting from the ambient colour and adding each pass with its shadows cut out, then multiplies the
+/// world's picture by it. Colours are in light-map units: 1 leaves the world as drawn, 0 is black and
+/// `Range` is the brightest a light can make it.
+struct LightMap {
+    static constexpr float Range = 2;
+    Colour ambient{0, 0, 0, 1};
+    float scale = 0.5f;
+    std::vector<LightPass> passes;
+    size_t litBatches = 0; // the first batches of the world fall under the light; the rest (outlines) over it
+};
+
 /// What one frame shows: the world seen through the camera, then the interface on top. The platform turns it
 /// into GPU calls; tools and tests can read it without a window.
 struct DrawList {
@@ -29,6 +48,7 @@ struct DrawList {
     std::vector<std::string> textures; // page file names under assets/atlas, by index
     std::vector<DrawBatch> world;
     std::vector<DrawBatch> overlay;
+    std::optional<LightMap> lights; // only in scenes that have lights: the world is then multiplied by it
 
     DrawBatch& BatchFor(std::vector<DrawBatch>& layer, int texture) {
         if (layer.empty() || layer.back().texture != texture) layer.push_back({texture, {}, {}});

@@ -42,6 +42,7 @@ struct Legend {
     std::map<char, LegendEntry> objects;
     std::map<char, std::string> ground; // character to layer name
     std::string tileset;
+    bool shadows = false; // the ground casts shadows
 
     /// Reads one legend; later entries win, so a level overrides what it includes.
     void Read(const YAML::Node& node, LoadContext& context) {
@@ -80,6 +81,13 @@ struct Legend {
     }
 };
 
+/// The legend, tileset and shadows of one level section or of a file it includes.
+void ReadLook(Legend& legend, const YAML::Node& node, LoadContext& context) {
+    legend.Read(node["legend"], context);
+    if (auto n = node["tileset"]) legend.tileset = ReadScalar<std::string>(n, context, "a sprite prefix");
+    if (auto n = node["shadows"]) FieldCodec<bool>::Read(legend.shadows, n, context);
+}
+
 Legend ReadLegends(const YAML::Node& level, LoadContext& context) {
     Legend legend;
     for (auto& shared : context.included["level"]) {
@@ -87,14 +95,13 @@ Legend ReadLegends(const YAML::Node& level, LoadContext& context) {
         const YAML::Node& node = shared.node;
         for (auto entry : node) {
             auto key = entry.first.as<std::string>();
-            if (key != "legend" && key != "tileset")
-                ThrowDataError(context, entry.first, "an included level gives only its legend and tileset");
+            if (key != "legend" && key != "tileset" && key != "shadows")
+                ThrowDataError(context, entry.first,
+                               "an included level gives only its legend, tileset and shadows");
         }
-        legend.Read(node["legend"], context);
-        if (auto n = node["tileset"]) legend.tileset = ReadScalar<std::string>(n, context, "a sprite prefix");
+        ReadLook(legend, node, context);
     }
-    legend.Read(level["legend"], context);
-    if (auto n = level["tileset"]) legend.tileset = ReadScalar<std::string>(n, context, "a sprite prefix");
+    ReadLook(legend, level, context);
     return legend;
 }
 
@@ -146,6 +153,7 @@ void BuildTerrain(World& world, const Legend& legend, const LevelCells& cells, s
     object.layer = std::max(0, world.LayerIndex(DefaultGroundLayer));
     auto& terrain = object.Add<Terrain>();
     terrain.tileset = legend.tileset;
+    terrain.castShadows = legend.shadows;
     terrain.origin = {static_cast<float>(x0), static_cast<float>(y0)};
     for (int y = y1; y >= y0; --y) {
         std::string row(static_cast<size_t>(x1 - x0 + 1), '.');

@@ -2,6 +2,7 @@
 
 #include "engine/base/debug_draw.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/lighting.h"
 #include "engine/graphics/sprite_atlas.h"
 #include "engine/scene/object.h"
 
@@ -85,6 +86,7 @@ void SceneRenderer::Fill(DrawList& list, float aspect, bool outlines) const {
         return a->Order() < b->Order();
     });
     for (const Drawable* drawable : sorted) drawable->Emit(context);
+    if (const auto* lighting = world.FindSystem<Lighting>()) lighting->Fill(list, context.view);
 
     if (!outlines) return;
     DebugDraw debug;

@@ -1,5 +1,6 @@
 #include "engine/graphics/terrain.h"
 
+#include "engine/graphics/shadow_caster_2d.h"
 #include "engine/graphics/sprite_atlas.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
@@ -28,6 +29,40 @@ void Terrain::Awake() {
     outline.loops = Outlines(collide.empty() ? solid : collide);
     outline.offset = origin - GetObject().Position();
     outline.Refresh();
+    if (castShadows) AddShadowCasters();
+}
+
+/// One caster for each stretch of the outline up to StretchLength long, each on a child at its middle, so
+/// that the casters far from any light can be switched off.
+void Terrain::AddShadowCasters() {
+    constexpr float StretchLength = 8; // units of outline in one caster
+    auto addStretch = [&](const std::vector<Vec2>& stretch) {
+        Vec2 middle = (stretch.front() + stretch.back()) * 0.5f;
+        Object& piece = GetWorld().CreateObject("Shadow", &GetObject());
+        piece.SetPosition(origin + middle);
+        auto& caster = piece.Add<ShadowCaster2D>();
+        caster.closed = false;
+        for (Vec2 p : stretch) caster.points.push_back(p - middle);
+    };
+    for (auto& loop : Outlines()) {
+        std::vector<Vec2> stretch{loop.front()};
+        float length = 0;
+        for (size_t i = 1; i <= loop.size(); ++i) {
+            Vec2 to = loop[i % loop.size()];
+            // A long edge is cut where a stretch fills up.
+            while (length + Distance(stretch.back(), to) > StretchLength) {
+                Vec2 from = stretch.back();
+                Vec2 cut = from + Normalized(to - from) * (StretchLength - length);
+                stretch.push_back(cut);
+                addStretch(stretch);
+                stretch = {cut};
+                length = 0;
+            }
+            length += Distance(stretch.back(), to);
+            stretch.push_back(to);
+        }
+        if (stretch.size() >= 2) addStretch(stretch);
+    }
 }
 
 std::vector<std::vector<Vec2>> Terrain::Outlines(const std::string& chars) const {

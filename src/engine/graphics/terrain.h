@@ -18,7 +18,8 @@ public:
             .Field("tileset", &Terrain::tileset)
             .Field("solid", &Terrain::solid)
             .Field("collide", &Terrain::collide)
-            .Field("order", &Terrain::order);
+            .Field("order", &Terrain::order)
+            .Field("castShadows", &Terrain::castShadows);
     }
 
     std::vector<std::string> rows; // top row first, as the map reads
@@ -27,6 +28,7 @@ public:
     std::string solid = "#";       // characters that are ground
     std::string collide;           // those its own collider covers; empty for all of them
     int order = 0;
+    bool castShadows = false; // its outline stops the lights that cast shadows, one stretch at a time
 
     bool IsSolid(int x, int y) const; // cell column x, row y counted from the bottom
     int Width() const;
@@ -49,6 +51,7 @@ public:
 
 private:
     bool Holds(int x, int y, const std::string& chars) const;
+    void AddShadowCasters();
     const struct SpriteFrame* FindTile(const class SpriteAtlas& atlas, std::string tile) const;
 };
 

@@ -88,9 +88,11 @@ void PhysicsWorld::IgnoreContacts(Collider& a, Collider& b, bool ignore) {
 void PhysicsWorld::PhysicsStep(float dt) {
     if (dt <= 0) return;
     SyncTransformsIn();
+    AddCarrierVelocities();
     inStep = true;
     b2->Step(dt, 8, 3);
     inStep = false;
+    RemoveCarrierVelocities();
     SyncTransformsOut();
     ReleaseHeld(nullptr); // touches a turn ended for good
     FindAreasBox2DMisses();
@@ -107,8 +109,66 @@ void PhysicsWorld::SyncTransformsIn() const {
     }
 }
 
+namespace {
+int Depth(const Object& object) {
+    int depth = 0;
+    for (const Object* at = object.Parent(); at; at = at->Parent()) ++depth;
+    return depth;
+}
+
+/// What the bodies at and above `from` move at: the sum of their own velocities, each of which is relative
+/// to the bodies above it in turn.
+Vec2 VelocityOfCarriers(const Object* from) {
+    Vec2 sum{0, 0};
+    for (const Object* at = from; at; at = at->Parent()) {
+        const Body* carrier = at->Get<Body>();
+        if (carrier && carrier->Type() != BodyType::Static && carrier->IsActiveAndEnabled())
+            sum += carrier->Velocity();
+    }
+    return sum;
+}
+
+Vec2 CarrierVelocity(const Body& body) { return VelocityOfCarriers(body.GetObject().Parent()); }
+} // namespace
+
+// A body under a moving body keeps a velocity of its own, relative to what carries it. For the step it
+// moves at its own velocity plus its carriers', so that a rider and its platform meet in Box2D as they
+// move, with nothing to catch up on afterwards.
+void PhysicsWorld::AddCarrierVelocities() {
+    carried.clear();
+    for (Body* body : bodies)
+        if (body->bodyType != BodyType::Static)
+            if (Vec2 carrier = CarrierVelocity(*body); carrier != Vec2(0, 0))
+                carried.push_back({body, carrier});
+    for (auto& [body, carrier] : carried)
+        body->body->SetLinearVelocity(body->body->GetLinearVelocity() + ToB2(carrier));
+}
+
+void PhysicsWorld::ObjectReparented(Object& object, Object* oldParent) {
+    Body* body = object.Get<Body>();
+    if (!body || !body->body || body->bodyType == BodyType::Static) return;
+    Vec2 change = VelocityOfCarriers(oldParent) - VelocityOfCarriers(object.Parent());
+    if (change != Vec2(0, 0)) body->SetVelocity(body->Velocity() + change);
+}
+
+void PhysicsWorld::RemoveCarrierVelocities() {
+    // What is left of a velocity equal to its carrier's is rounding: a rider at rest on its platform reads 0.
+    constexpr float Rounding = 1e-4f;
+    auto own = [](float v) { return std::abs(v) < Rounding ? 0.0f : v; };
+    for (auto& [body, carrier] : carried) {
+        Vec2 v = FromB2(body->body->GetLinearVelocity()) - carrier;
+        body->body->SetLinearVelocity({own(v.x), own(v.y)});
+    }
+    carried.clear();
+}
+
 void PhysicsWorld::SyncTransformsOut() {
-    for (Body* body : bodies) {
+    // Parents first: a parent's move carries its children's transforms, which their own bodies then set.
+    std::vector<std::pair<int, Body*>> ordered;
+    for (Body* body : bodies) ordered.push_back({Depth(body->GetObject()), body});
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [depth, body] : ordered) {
         if (body->bodyType == BodyType::Static) continue;
         Object& object = body->GetObject();
         object.SetPositionFromBody(FromB2(body->body->GetPosition()), body->body->GetAngle() / DegToRad);

@@ -51,6 +51,8 @@ public:
 
     void PhysicsStep(float dt) override;
     void ObjectMirrored(Object& object) override;
+    /// A body that changes carriers keeps its velocity in the world.
+    void ObjectReparented(Object& object, Object* oldParent) override;
 
     // Called by bodies and colliders.
     void AddBody(Body& body);
@@ -90,6 +92,8 @@ private:
     /// objects where they are now.
     void SyncTransformsIn() const;
     void SyncTransformsOut();
+    void AddCarrierVelocities();
+    void RemoveCarrierVelocities();
     /// Delivers the queued entries, exits and contacts; after a step also every stay.
     void Dispatch(bool withStays);
     void FindAreasBox2DMisses();
@@ -103,7 +107,8 @@ private:
     std::unique_ptr<Listener> listener;
     std::array<uint32_t, 32> matrix{};
     std::vector<Body*> bodies;
-    std::vector<Collider*> outlines;  // colliders made of closed outlines (the ground)
+    std::vector<std::pair<Body*, Vec2>> carried; // bodies moving with their carriers in this step
+    std::vector<Collider*> outlines;             // colliders made of closed outlines (the ground)
     std::map<PairKey, int> touching;  // count of Box2D contacts per collider pair: one touch, one callback
     std::map<PairKey, bool> triggers; // pairs in overlap with at least one trigger, for stay callbacks
     std::vector<Event> events;

@@ -71,6 +71,8 @@ float Object::Rotation() const {
     return std::atan2(m.b, WorldMirrored() ? -m.a : m.a) / DegToRad;
 }
 
+Vec2 Object::LossyScale() const { return parent ? parent->LossyScale() * localScale : localScale; }
+
 void Object::SetPosition(Vec2 position) {
     SetLocalPosition(parent ? parent->WorldMatrix().Inverse().Apply(position) : position);
 }
@@ -84,11 +86,22 @@ void Object::SetPositionFromBody(Vec2 position, float degrees) {
     transformVersion = version;
 }
 
+namespace {
+/// The local scale under a parent of `parentScale` that gives `worldScale`; an axis the parent flattens to
+/// nothing keeps the world value.
+Vec2 KeptScale(Vec2 worldScale, Vec2 parentScale) {
+    auto axis = [](float world, float parentAxis) { return parentAxis != 0 ? world / parentAxis : world; };
+    return {axis(worldScale.x, parentScale.x), axis(worldScale.y, parentScale.y)};
+}
+} // namespace
+
 void Object::SetParent(Object* newParent, bool keepWorldPose) {
     if (newParent == parent || newParent == this || (newParent && IsAncestorOf(*newParent))) return;
     Vec2 position = Position();
     bool worldMirrored = WorldMirrored();
     float rotation = Rotation();
+    Vec2 scale = LossyScale();
+    Object* oldParent = parent;
     if (parent) std::erase(parent->children, this);
     parent = newParent;
     if (parent) parent->children.push_back(this);
@@ -97,11 +110,13 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
         mirrored = worldMirrored != parentMirrored;
         float parentRotation = parent ? parent->Rotation() : 0;
         localRotation = parentMirrored ? parentRotation - rotation : rotation - parentRotation;
+        localScale = KeptScale(scale, parent ? parent->LossyScale() : Vec2(1, 1));
         MarkTransformDirty();
         SetPosition(position);
     } else {
         MarkTransformDirty();
     }
+    world.NotifyReparented(*this, oldParent);
 }
 
 Object* Object::Find(const std::string& path) const {

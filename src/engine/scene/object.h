@@ -48,6 +48,8 @@ public:
     void SetMirrored(bool value);
     Vec2 LocalScale() const { return localScale; }
     void SetLocalScale(Vec2 scale);
+    /// The product of this object's scale and its ancestors' (exact while nothing above is turned).
+    Vec2 LossyScale() const;
 
     const Affine& WorldMatrix() const;
     Vec2 Position() const { return WorldMatrix().offset; }
@@ -61,6 +63,8 @@ public:
 
     // Hierarchy
     Object* Parent() const { return parent; }
+    /// Keeping the world pose keeps place, turn, facing and size: a child of a mirrored or scaled parent
+    /// looks as it did before.
     void SetParent(Object* newParent, bool keepWorldPose = true);
     const std::vector<Object*>& Children() const { return children; }
     Object* Child(size_t index) const { return index < children.size() ? children[index] : nullptr; }

@@ -233,6 +233,10 @@ void World::NotifyMirrored(Object& object) {
     for (auto& [type, system] : systems) system->ObjectMirrored(object);
 }
 
+void World::NotifyReparented(Object& object, Object* oldParent) {
+    for (auto& [type, system] : systems) system->ObjectReparented(object, oldParent);
+}
+
 void World::Activate(Object& object) {
     if (!object.activeSelf || object.removed || (object.parent && !object.parent->activeInHierarchy)) return;
     object.activeInHierarchy = true;

@@ -28,6 +28,8 @@ public:
     virtual void SceneUnloading() {}
     /// An object, and with it everything below it, has just been turned half about y (or back).
     virtual void ObjectMirrored(Object& /*object*/) {}
+    /// An object has just been hung under another parent (or none); it was under `oldParent`.
+    virtual void ObjectReparented(Object& /*object*/, Object* /*oldParent*/) {}
 };
 
 /// A scene as data: its name and position in the scene list.
@@ -135,6 +137,7 @@ private:
     };
 
     void NotifyMirrored(Object& object);
+    void NotifyReparented(Object& object, Object* oldParent);
     void Activate(Object& object);
     void Deactivate(Object& object);
     void CreateComponent(Component& component);

@@ -16,6 +16,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/environment/Breakable.h"
 #include "game/environment/Destructible.h"
+#include "game/environment/FallingGround.h"
 #include "game/environment/TurtleTalk.h"
 
 namespace ff {
@@ -452,6 +453,22 @@ void Player::ReturnControl() {
 }
 
 void Player::PlayPlayerSFX(int sfxToPlay) { AudioManager::instance()->PlaySFX(sfxToPlay); }
+
+// Sinking ground carries the player from the moment it touches the ground's area until it leaves it.
+void Player::OnAreaEntered(Collider& other) {
+    if (!other.GetObject().Get<FallingGround>()) return;
+    isOnFallingPlatform = true;
+    attachedPlatform = other.AttachedBody();
+    GetObject().SetParent(&other.GetObject(), true);
+}
+
+// A player that has moved on to ride something else stays on that.
+void Player::OnAreaExited(Collider& other) {
+    if (!other.GetObject().Get<FallingGround>()) return;
+    if (GetObject().Parent() == &other.GetObject()) return DetachFromPlatform();
+    isOnFallingPlatform = false;
+    attachedPlatform.Reset();
+}
 
 void Player::DetachFromPlatform() {
     isOnFallingPlatform = false;

@@ -71,6 +71,7 @@ public:
     // Read by tests and tools.
     bool IsGliding() const { return isGliding; }
     bool IsWallSliding() const { return isWallSliding; }
+    bool IsOnFallingPlatform() const { return isOnFallingPlatform; }
     bool CanBeControlled() const { return canBeControlled; }
     int FacingDirection() const { return facingDirection; }
     bool IsInvincible() const { return isInvincible; }
@@ -94,6 +95,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void OnContactBegin(const Contact& contact) override;
+    void OnAreaEntered(Collider& other) override;
+    void OnAreaExited(Collider& other) override;
     void DrawOutlines(DebugDraw& draw) const override;
 
 private:

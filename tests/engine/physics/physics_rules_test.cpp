@@ -113,6 +113,22 @@ components:
   - type: Terrain
     rows: ["#", "#", "#", "#", "#", "#"]
 )"},
+    // A flat cart that moves by itself, and a falling box to ride it.
+    {"test/lift.yaml", R"(name: Lift
+components:
+  - type: Body
+    bodyType: kinematic
+  - type: BoxCollider
+    size: [6, 0.5]
+)"},
+    {"test/rider.yaml", R"(name: Rider
+layer: Player
+components:
+  - type: Body
+    gravityScale: 5
+  - type: BoxCollider
+    size: [1, 1]
+)"},
     // A body with a hand held out to its right.
     {"test/reacher.yaml", R"(name: Reacher
 layer: Player
@@ -216,6 +232,56 @@ TEST_F(PhysicsRules, NothingAt45UnitsASecondPassesThroughGroundOrAUnitThickArea)
         EXPECT_THAT(Heard(zone).entered, ElementsAre(body.Name())) << mover;
         EXPECT_THAT(Heard(body).contacts, ElementsAre("Wall")) << mover;
     }
+}
+
+TEST(PhysicsCarrying, ABodyUnderAMovingParentRidesItWithoutSlidingOrBouncing) {
+    constexpr int Frames = 90;
+    constexpr float Tolerance = 0.01f; // units the rider may drift from its place on the lift
+    struct Case {
+        const char* what;
+        Vec2 velocity;
+        bool byTransform; // moved by per-frame work rather than by its body's velocity
+    } cases[] = {
+        {"up", {0, 4}, false},         {"down", {0, -5}, false},         {"sideways", {6, 0}, false},
+        {"up, written", {0, 4}, true}, {"down, written", {0, -5}, true}, {"sideways, written", {6, 0}, true},
+    };
+    for (const Case& c : cases) {
+        GameWorld game{1, Templates};
+        Object& lift = *game.world.Instantiate("test/lift.yaml", {0, 0});
+        Object& rider = *game.world.Instantiate("test/rider.yaml", {1, 0.8f});
+        game.Step(30); // settles on the lift
+        rider.SetParent(&lift);
+        Vec2 place = rider.Position() - lift.Position();
+        if (!c.byTransform) lift.Get<Body>()->SetVelocity(c.velocity);
+        for (int frame = 0; frame < Frames; ++frame) {
+            if (c.byTransform) lift.SetPosition(lift.Position() + c.velocity * World::FrameTime);
+            game.Step();
+            Vec2 drift = rider.Position() - lift.Position() - place;
+            ASSERT_LT(Length(drift), Tolerance) << c.what << ", frame " << frame;
+            ASSERT_EQ(rider.Get<Body>()->Velocity(), Vec2(0, 0)) << c.what << ", frame " << frame;
+        }
+        EXPECT_NEAR(lift.Position().y, c.velocity.y * Frames * World::FrameTime, 0.05f) << c.what;
+    }
+}
+
+TEST(PhysicsCarrying, ARiderMovesAtItsOwnVelocityPlusItsCarriersAndKeepsItsPaceOnLeaving) {
+    GameWorld game{1, Templates};
+    Object& lift = *game.world.Instantiate("test/lift.yaml", {0, 0});
+    Object& rider = *game.world.Instantiate("test/rider.yaml", {1, 0.8f});
+    Body& body = *rider.Get<Body>();
+    game.Step(30);
+    rider.SetParent(&lift);
+    lift.Get<Body>()->SetVelocity({0, -5});
+    game.Step(10);
+    body.SetVelocity({0, 19}); // a jump, from the lift
+    float y = rider.Position().y;
+    game.Step();
+    EXPECT_NEAR(rider.Position().y - y, (19 - 5) * World::FrameTime, 0.05f) << "its own pace and the lift's";
+    float own = body.Velocity().y;
+    rider.SetParent(nullptr);
+    EXPECT_NEAR(body.Velocity().y, own - 5, 1e-4f) << "the same pace in the world once it has left";
+    rider.SetParent(&lift);
+    EXPECT_NEAR(body.Velocity().y, own, 1e-4f) << "and relative to the lift once it rides again";
 }
 
 TEST_F(PhysicsRules, MirroringTurnsChildCollidersAndRaisesNoNewAreaEntries) {

@@ -96,7 +96,7 @@ TEST_F(SceneIncludeTest, FaultsPointAtTheFileThatHasThem) {
          "level:\n  legend:\n    'x': { name: X, colour: red }\n",
          "levels/theme.yaml:3: unknown object key 'colour'"},
         {"include: [levels/theme.yaml]\nlevel: { sections: [] }\n", "level:\n  sections: []\n",
-         "levels/theme.yaml:2: an included level gives only its legend and tileset"},
+         "levels/theme.yaml:2: an included level gives only its legend, tileset and shadows"},
         {"include: [levels/theme.yaml]\nlevel: { sections: [] }\n",
          "level:\n  legend: { '%': { ground: Lava } }\n", "levels/theme.yaml:2: unknown layer 'Lava'"},
         {"include: [levels/theme.yaml]\n",

@@ -241,5 +241,29 @@ TEST_F(WorldRules, AnObjectMadeAtRunTimeStartsWhenSetActive) {
     EXPECT_EQ(runner.pings, 1);
 }
 
+TEST_F(WorldRules, ChangingParentKeepsPlaceFacingAndSize) {
+    Object& holder = *world.Instantiate("test/plain.yaml", {3, 2});
+    holder.SetLocalScale({2, 0.5f});
+    Object& child = *world.Instantiate("test/plain.yaml", {5, 4});
+    child.SetMirrored(true);
+    for (bool holderMirrored : {false, true}) {
+        holder.SetMirrored(holderMirrored);
+        Affine before = child.WorldMatrix();
+        child.SetParent(&holder);
+        Affine under = child.WorldMatrix();
+        for (auto [got, want] : {std::pair{under.a, before.a},
+                                 {under.b, before.b},
+                                 {under.c, before.c},
+                                 {under.d, before.d},
+                                 {under.offset.x, before.offset.x},
+                                 {under.offset.y, before.offset.y}})
+            EXPECT_NEAR(got, want, 1e-5f) << "holder mirrored: " << holderMirrored;
+        EXPECT_TRUE(child.WorldMirrored());
+        child.SetParent(nullptr);
+        EXPECT_EQ(child.LocalScale(), Vec2(1, 1));
+        EXPECT_TRUE(child.Mirrored());
+    }
+}
+
 } // namespace
 } // namespace ff::test

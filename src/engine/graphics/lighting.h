@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/shadow_caster_2d.h"
+#include "engine/scene/world.h"
+
+#include <vector>
+
+namespace ff {
+
+class Light2D;
+
+/// Keeps the scene's lights and shadow casters and describes the light map of a frame: one pass for each
+/// point light in view, its glow and the shadow volumes of the casters it reaches.
+class Lighting : public WorldSystem {
+public:
+    void Register(Light2D& light) { lights.push_back(&light); }
+    void Unregister(Light2D& light) { std::erase(lights, &light); }
+    void Register(ShadowCaster2D& caster) { casters.push_back(&caster); }
+    void Unregister(ShadowCaster2D& caster) { std::erase(casters, &caster); }
+    size_t LightCount() const { return lights.size(); }
+    size_t CasterCount() const { return casters.size(); }
+
+    /// Adds the light map of what lies in `view` to the list; a scene without lights adds nothing.
+    void Fill(DrawList& list, const Rect& view) const;
+
+    float mapScale = 0.25f; // the light map's size as a share of the world's picture, each way
+
+private:
+    struct Blocker {
+        ShadowShape shape;
+        Rect bounds;
+    };
+    std::vector<Blocker> Blockers() const;
+    LightPass Pass(const Light2D& light, const std::vector<Blocker>& blockers) const;
+
+    std::vector<Light2D*> lights;
+    std::vector<ShadowCaster2D*> casters;
+};
+
+} // namespace ff

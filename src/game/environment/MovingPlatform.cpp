@@ -1,0 +1,1 @@
+#include "game/environment/MovingPlatform.h"
