@@ -72,6 +72,17 @@ restore
 sed -i '/respPoint: RespawnPoint/d' "$work/assets/$start"
 expect_fault "missing required reference" "$start:$(line_of "$start" "type: StartPoint")" "needs 'respPoint'" check
 
+# So is a hazard's: the fire vent without its blast or a point, the fin creature without its points.
+while IFS='|' read -r file type field; do
+    restore
+    sed -i "/^ *$field:/d" "$work/assets/$file"
+    expect_fault "$type without $field" "$file:$(line_of "$file" "type: $type")" "needs '$field'" check
+done <<CASES
+templates/traps/fire-blast-spawner.yaml|FireBlastSpawner|fireBlastPrefab
+templates/traps/fire-blast-spawner.yaml|FireBlastSpawner|endPoint
+templates/traps/fin.yaml|Enemy_Fin|movePoints
+CASES
+
 # The game says so too, exits with a failure and leaves the records alone.
 restore
 sed -i 's/type: PlayerInputHandler/type: PlayerInputHandlr/' "$work/assets/$player"
