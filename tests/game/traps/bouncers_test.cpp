@@ -4,8 +4,10 @@
 #include "engine/physics/body.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/common/sfx.h"
 #include "game/player/Player.h"
 #include "game/traps/Enemy_Fin.h"
+#include "game/traps/FireBlast.h"
 #include "game/traps/Trap_Trampoline.h"
 #include "game/traps/Trap_spikeDoorUpDownPlatform.h"
 #include "support/game_world.h"
@@ -26,6 +28,7 @@ constexpr float FinEndX = 26;
 constexpr float PlatformX = 36;
 constexpr float PlatformTop = 3;
 constexpr float PlatformSink = 2.5f;
+constexpr float VentX = 48;
 constexpr float ThrownSpeed = 15; // well above anything but a bounce at the ground
 
 struct BouncerField {
@@ -94,25 +97,104 @@ TEST(Trampoline, ThrowsOnceWithItsSoundAndReArmsOnlyWhenItsBounceHasSprungBack) 
     EXPECT_GT(field.vy(), ThrownSpeed);
 }
 
-TEST(Trampoline, APoundOrAGlideOntoItBouncesAndEndsThePoundOrGlide) {
-    for (bool pound : {true, false}) {
-        SCOPED_TRACE(pound ? "pound" : "glide");
-        BouncerField field;
-        field.Drop({TrampolineX, 7});
-        field.game.Step(6);
-        if (pound) {
-            field.player().OnAttack();
-            field.game.Step();
-            ASSERT_TRUE(field.player().IsPounding());
-        } else {
-            field.game.Key("space", true);
-            ASSERT_GE(field.game.StepUntil([&] { return field.player().IsGliding(); }, Second), 0);
+TEST(Bouncers, APoundOrAGlideOntoEitherBouncesAndEndsThePoundOrGlide) {
+    for (bool fin : {false, true})
+        for (bool pound : {true, false}) {
+            SCOPED_TRACE(std::string(fin ? "fin, " : "springboard, ") + (pound ? "pound" : "glide"));
+            BouncerField field;
+            auto armed = [&] { return fin ? field.fin().canBeUsed : field.board().canBeUsed; };
+            // The fin stands on its first point for its first two seconds.
+            field.Drop({fin ? FinStartX : TrampolineX, 6});
+            field.game.Step(6);
+            if (pound) {
+                field.player().OnAttack();
+                field.game.Step();
+                ASSERT_TRUE(field.player().IsPounding());
+            } else {
+                field.game.Key("space", true);
+                ASSERT_GE(field.game.StepUntil([&] { return field.player().IsGliding(); }, Second), 0);
+            }
+            ASSERT_GE(field.game.StepUntil([&] { return !armed(); }, 2 * Second), 0);
+            EXPECT_GT(field.vy(), ThrownSpeed);
+            EXPECT_FALSE(field.player().IsPounding());
+            EXPECT_FALSE(field.player().IsGliding());
         }
-        ASSERT_GE(field.game.StepUntil([&] { return !field.board().canBeUsed; }, 2 * Second), 0);
-        EXPECT_GT(field.vy(), ThrownSpeed);
-        EXPECT_FALSE(field.player().IsPounding());
-        EXPECT_FALSE(field.player().IsGliding());
+}
+
+TEST(Bouncers, TheFinsAndTheBlastsSoundsPlayOnlyWithTheDinosaurNear) {
+    struct Case {
+        const char* clip;
+        float nearX;
+        int sfx;
+    };
+    for (Case c : {Case{"fin_chirp", FinStartX - 6, Sfx::FinChirp},
+                   Case{"fire_blast", VentX - 6, Sfx::FireBlastFlare}}) {
+        SCOPED_TRACE(c.clip);
+        BouncerField field;
+        auto play = [&] {
+            field.audio->TakeCommands();
+            if (c.sfx == Sfx::FinChirp)
+                field.fin().PlaySFX(c.sfx);
+            else
+                field.game.world.FindByType<FireBlast>()->PlaySFX(c.sfx);
+            int count = 0;
+            for (auto& command : field.audio->TakeCommands())
+                if (command.kind == SoundCommand::Kind::Play && command.clip == c.clip) ++count;
+            return count;
+        };
+        field.game.Step();
+        EXPECT_EQ(play(), 0) << "the dinosaur starts far away";
+        field.game.PlacePlayer({c.nearX, StandingY});
+        field.game.Step();
+        EXPECT_EQ(play(), 1);
     }
+}
+
+TEST(Bouncers, EachIsPlacedFromALegendWithOnlyItsPointsAndTuning) {
+    // The legend of the level guide, over ground whose top is y = 0; column c stands at x = c - 9.5. A level
+    // of its own cannot include the flat ground's, so it brings the flat ground's managers and start.
+    const std::string scene = R"(objects:
+  - template: templates/managers.yaml
+  - name: Canvas
+    components: [{ type: InGame_UI }]
+  - name: RespawnPoint
+    position: [0, 2]
+  - name: StartPoint
+    layer: Zone
+    components:
+      - { type: StartPoint, respPoint: /RespawnPoint }
+      - { type: BoxCollider, isTrigger: true, size: [3, 3], offset: [0, 1.5] }
+level:
+  tileset: fern-valley/terrain/
+  legend:
+    '#': ground
+    '1': { template: templates/traps/fin.yaml, children: [{ name: Point2, position: [9, 0] }] }
+    '2': { template: templates/traps/sinking-platform.yaml, position: [0, 3], components: [{ type: Trap_spikeDoorUpDownPlatform, minYOffset: -2.5 }] }
+    '3': { template: templates/traps/fire-blast-spawner.yaml, children: [{ name: End, position: [0, 4] }] }
+    '4': { template: templates/traps/brick-drop.yaml, position: [0, 10], components: [{ type: WoodSpawner, groundY: 0.2 }] }
+  sections:
+    - at: [-10, -3]
+      map: |
+        ..............1...............2.......3.......4.....
+        ####################################################
+        ####################################################
+        ####################################################
+)";
+    BouncerField field("legend.yaml", {{"legend.yaml", scene}});
+    World& world = field.game.world;
+    Vec2 fin = world.FindByPath("Fin")->Position();
+    EXPECT_EQ(fin, Vec2(4.5f, 0));
+    EXPECT_EQ(world.FindByPath("Fin/Point2")->Position(), fin + Vec2(9, 0));
+    EXPECT_EQ(field.fin().movePoints.at(1)->Position(), fin + Vec2(9, 0));
+    auto& platform = field.platform();
+    EXPECT_EQ(platform.StartPosition(), Vec2(20.5f, 3));
+    EXPECT_FLOAT_EQ(platform.MinYPosition(), 0.5f);
+    EXPECT_EQ(world.FindByPath("FireBlastSpawner/End")->Position(), Vec2(28.5f, 4));
+    EXPECT_EQ(world.FindByPath("BrickDrop")->Position(), Vec2(36.5f, 10));
+    // And they work there: the fin sets off for its far point.
+    ASSERT_GE(field.game.StepUntil([&] { return field.fin().IsMoving(); }, 3 * Second), 0);
+    field.game.Step(Second);
+    EXPECT_GT(field.fin().GetObject().Position().x, fin.x + 1);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
