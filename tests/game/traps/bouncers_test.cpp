@@ -263,6 +263,20 @@ objects:
     }
 }
 
+TEST(Fin, AnEmptyListOfPointsIsReportedAndTheCreatureStaysPut) {
+    const std::string scene = R"(include: [flat.yaml]
+objects:
+  - template: templates/traps/fin.yaml
+    position: [8, 0]
+    children: [{ name: Creature, components: [{ type: Enemy_Fin, movePoints: [] }] }]
+)";
+    BouncerField field("no-points.yaml", {{"no-points.yaml", scene}});
+    field.game.Step(3 * Second);
+    EXPECT_EQ(field.At<Enemy_Fin>("Fin/Creature").GetObject().Position(), Vec2(8, 0));
+    ASSERT_EQ(field.logs.errors.size(), 1u);
+    EXPECT_NE(field.logs.errors[0].find("no point to patrol"), std::string::npos);
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // The sinking platform
 

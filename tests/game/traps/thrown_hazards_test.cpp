@@ -232,6 +232,16 @@ TEST(FallingBrick, TheDropHurtsWhoStandsUnderItButARunAfterABreakPasses) {
     EXPECT_FALSE(field.RunPast(BrickX + 3));
 }
 
+TEST(FallingBrick, MeetingTheGroundAndTheDinosaurInOneFrameBreaksOnce) {
+    HazardField field("flat.yaml");
+    field.game.PlacePlayer({10, StandingY});
+    int before = field.health();
+    field.game.world.Instantiate("templates/traps/falling-brick.yaml", {10, 0.3f});
+    field.game.Step(2);
+    EXPECT_EQ(field.health(), before - 1);
+    EXPECT_EQ(Named(field.game.world, "BrickBurst").size(), 1u) << "one burst, one shake, one sound";
+}
+
 TEST(FallingBrick, WithoutABurstItBreaksSilently) {
     const std::string scene = R"(include: [flat.yaml]
 objects:
