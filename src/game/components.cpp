@@ -113,8 +113,13 @@
 #include "game/spawners/TriggerSpawner.h"
 #include "game/spawners/WoodSpawner.h"
 #include "game/traps/Dead_Zone.h"
+#include "game/traps/Enemy_Fin.h"
+#include "game/traps/FallingBrick.h"
+#include "game/traps/FireBlast.h"
+#include "game/traps/FireBlastSpawner.h"
 #include "game/traps/FlickerControl.h"
 #include "game/traps/Trap.h"
+#include "game/traps/Trap_EggSplat.h"
 #include "game/traps/Trap_Fire.h"
 #include "game/traps/Trap_Fire_Switcher.h"
 #include "game/traps/Trap_Long_Fire_Switcher.h"
@@ -127,6 +132,8 @@
 #include "game/traps/Trap_LargeSingleSpike.h"
 #include "game/traps/Trap_Platfrom_Spikes.h"
 #include "game/traps/Trap_SpikeHammer.h"
+#include "game/traps/Trap_Trampoline.h"
+#include "game/traps/Trap_spikeDoorUpDownPlatform.h"
 #include "game/ui/AchievementsBoard.h"
 #include "game/ui/BankCounter.h"
 #include "game/ui/CameraSlider.h"
@@ -296,6 +303,13 @@ void RegisterComponents() {
     r.Register<Trap_SpikeHammer>("Trap_SpikeHammer");
     r.Register<Trap_Axe>("Trap_Axe");
     r.Register<PlantEater>("PlantEater");
+    r.Register<FallingBrick>("FallingBrick");
+    r.Register<FireBlast>("FireBlast");
+    r.Register<FireBlastSpawner>("FireBlastSpawner");
+    r.Register<Trap_EggSplat>("Trap_EggSplat");
+    r.Register<Trap_Trampoline>("Trap_Trampoline");
+    r.Register<Enemy_Fin>("Enemy_Fin");
+    r.Register<Trap_spikeDoorUpDownPlatform>("Trap_spikeDoorUpDownPlatform");
     r.Register<BankCounter>("BankCounter");
     r.Register<CameraSlider>("CameraSlider");
     r.Register<FadeController>("FadeController");

@@ -72,14 +72,19 @@ restore
 sed -i '/respPoint: RespawnPoint/d' "$work/assets/$start"
 expect_fault "missing required reference" "$start:$(line_of "$start" "type: StartPoint")" "needs 'respPoint'" check
 
-# The same for the traps whose clips need a part of their own: the hammer's dust and the axe's check centre.
-for broken in "templates/traps/spike-hammer.yaml|Trap_SpikeHammer|HammerDustFX" \
-    "templates/traps/swinging-axe.yaml|Trap_Axe|playerCheck"; do
-    IFS='|' read -r file type field <<<"$broken"
+# So is a hazard's: the traps whose clips need a part of their own (the hammer's dust, the axe's check
+# centre), the fire vent without its blast or a point, the fin creature without its points.
+while IFS='|' read -r file type field; do
     restore
-    sed -i "/^    $field: /d" "$work/assets/$file"
-    expect_fault "trap without $field" "$file:$(line_of "$file" "type: $type")" "needs '$field'" check
-done
+    sed -i "/^ *$field:/d" "$work/assets/$file"
+    expect_fault "$type without $field" "$file:$(line_of "$file" "type: $type")" "needs '$field'" check
+done <<CASES
+templates/traps/spike-hammer.yaml|Trap_SpikeHammer|HammerDustFX
+templates/traps/swinging-axe.yaml|Trap_Axe|playerCheck
+templates/traps/fire-blast-spawner.yaml|FireBlastSpawner|fireBlastPrefab
+templates/traps/fire-blast-spawner.yaml|FireBlastSpawner|endPoint
+templates/traps/fin.yaml|Enemy_Fin|movePoints
+CASES
 
 # The game says so too, exits with a failure and leaves the records alone.
 restore

@@ -32,6 +32,12 @@ inline constexpr int ButtonClick1 = 98;
 inline constexpr int ButtonClick2 = 99;
 inline constexpr int TipToggle = 123;
 inline constexpr int FruitArrive = 124;
+// Bouncers and thrown hazards
+inline constexpr int Bounce = 11;
+inline constexpr int EggBreak = 58;
+inline constexpr int BrickBreak = 129;
+inline constexpr int FireBlastFlare = 172;
+inline constexpr int FinChirp = 173;
 } // namespace Sfx
 
 } // namespace ff
