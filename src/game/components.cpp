@@ -15,6 +15,7 @@
 #include "engine/input/world_input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/hinge.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/loader.h"
 #include "engine/ui/button.h"
@@ -95,12 +96,17 @@
 #include "game/spawners/TriggerSpawner.h"
 #include "game/spawners/WoodSpawner.h"
 #include "game/traps/Dead_Zone.h"
+#include "game/traps/DestroyZone.h"
+#include "game/traps/LavaLamp.h"
 #include "game/traps/Trap.h"
+#include "game/traps/Trap_Boulder.h"
 #include "game/traps/Trap_Fire.h"
 #include "game/traps/Trap_Fire_Switcher.h"
+#include "game/traps/Trap_GreenFireBall.h"
 #include "game/traps/Trap_Long_Fire_Switcher.h"
 #include "game/traps/Trap_SpikeDoor.h"
 #include "game/traps/Trap_SpikeDoorSwitch.h"
+#include "game/traps/Trap_Spiked_Ball.h"
 #include "game/ui/AchievementsBoard.h"
 #include "game/ui/BankCounter.h"
 #include "game/ui/CameraSlider.h"
@@ -140,6 +146,7 @@ void RegisterComponents() {
     r.Register<PolygonCollider>("PolygonCollider");
     r.Register<EdgeCollider>("EdgeCollider");
     r.Register<OutlineCollider>("OutlineCollider");
+    r.Register<Hinge>("Hinge");
     r.Register<Sprite>("Sprite");
     r.Register<Puppet>("Puppet");
     r.Register<Terrain>("Terrain");
@@ -246,6 +253,11 @@ void RegisterComponents() {
     r.Register<Trap_Fire_Switcher>("Trap_Fire_Switcher");
     r.Register<Trap_Long_Fire_Switcher>("Trap_Long_Fire_Switcher");
     r.Register<Trap_SpikeDoorSwitch>("Trap_SpikeDoorSwitch");
+    r.Register<Trap_Boulder>("Trap_Boulder");
+    r.Register<DestroyZone>("DestroyZone");
+    r.Register<Trap_GreenFireBall>("Trap_GreenFireBall");
+    r.Register<LavaLamp>("LavaLamp");
+    r.Register<Trap_Spiked_Ball>("Trap_Spiked_Ball");
     r.Register<BankCounter>("BankCounter");
     r.Register<CameraSlider>("CameraSlider");
     r.Register<FadeController>("FadeController");

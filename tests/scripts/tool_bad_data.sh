@@ -72,6 +72,15 @@ restore
 sed -i '/respPoint: RespawnPoint/d' "$work/assets/$start"
 expect_fault "missing required reference" "$start:$(line_of "$start" "type: StartPoint")" "needs 'respPoint'" check
 
+# So is a hazard's: the spiked ball without the body it swings, the lava lamp without an end point.
+for hazard in "templates/traps/spiked-ball.yaml|rb: Ball|Trap_Spiked_Ball|Trap_Spiked_Ball needs 'rb'" \
+    "templates/traps/lava-lamp.yaml|pointB: ../PointB|LavaLamp$|LavaLamp needs 'pointB'"; do
+    IFS='|' read -r file field component words <<< "$hazard"
+    restore
+    sed -i "\|$field|d" "$work/assets/$file"
+    expect_fault "missing $words" "$file:$(line_of "$file" "type: $component")" "$words" check
+done
+
 # The game says so too, exits with a failure and leaves the records alone.
 restore
 sed -i 's/type: PlayerInputHandler/type: PlayerInputHandlr/' "$work/assets/$player"

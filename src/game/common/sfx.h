@@ -30,6 +30,12 @@ inline constexpr int ButtonClick1 = 98;
 inline constexpr int ButtonClick2 = 99;
 inline constexpr int TipToggle = 123;
 inline constexpr int FruitArrive = 124;
+inline constexpr int BoulderLanded = 61;
+inline constexpr int GreenFireBall = 83;
+inline constexpr int BoulderRoll = 168;
+inline constexpr int BoulderCrumble = 169;
+inline constexpr int LavaGloop = 170;
+inline constexpr int ChainClank = 171;
 } // namespace Sfx
 
 } // namespace ff
