@@ -145,7 +145,7 @@ TEST_F(Rolling, TheZoneTakesOnlyTaggedThingsAndABoulderWithoutItsEffectStillGoes
 
 TEST_F(Rolling, ABoulderTurnsAtAWallOnlyOnTheGroundAndWaitsThereStill) {
     // Dropped beside the wall, it does not turn in the air, only once it is down.
-    auto& boulder = LoneBoulder(RightWallX - 1, 4);
+    auto& boulder = LoneBoulder(RightWallX - 1, 2.6f);
     Object& self = boulder.GetObject();
     Body& body = *self.Get<Body>();
     game.Step();
@@ -180,18 +180,19 @@ TEST_F(Rolling, WithTheFlipTimerABoulderAlsoTurnsOnTimeWithoutPausing) {
 }
 
 TEST_F(Rolling, ALandingShakesAndSoundsOnlyNearTheDinosaurButAlwaysRaisesDust) {
-    auto& boulder = LoneBoulder(BoulderStartX, 3);
+    auto dust = [&] { return CountNamed(game.world, "BoulderDust"); };
     auto dropAndLand = [&] {
-        LoneBoulder(BoulderStartX, 3);
-        game.StepUntil([&] { return !boulder.groundDetected; }, 10);
+        game.StepUntil([&] { return dust() == 0; }, Second);
+        auto& boulder = LoneBoulder(BoulderStartX, 3);
+        game.Step();
+        EXPECT_FALSE(boulder.groundDetected);
         Played();
-        return game.StepUntil([&] { return CountNamed(game.world, "BoulderDust") > 0; }, 2 * Second);
+        return game.StepUntil([&] { return dust() > 0; }, 2 * Second);
     };
     game.PlacePlayer({BoulderStartX - 70, StandingY}); // out of its range
     ASSERT_GE(dropAndLand(), 0) << "dust, far off";
     EXPECT_FALSE(Has(Played(), "boulder_land"));
 
-    game.Step(Second); // the dust is gone
     game.PlacePlayer({BoulderStartX - 6, StandingY});
     ASSERT_GE(dropAndLand(), 0) << "dust, near";
     EXPECT_TRUE(Has(Played(), "boulder_land"));
