@@ -113,7 +113,8 @@ void PhysicsWorld::SyncTransformsOut() {
     for (Body* body : bodies) {
         if (body->bodyType == BodyType::Static) continue;
         Object& object = body->GetObject();
-        object.SetPositionFromBody(FromB2(body->body->GetPosition()), body->body->GetAngle() / DegToRad);
+        object.SetPositionFromBody(FromB2(body->body->GetPosition()), body->body->GetAngle() / DegToRad,
+                                   !body->fixedRotation);
         body->seenTransform = object.TransformVersion();
     }
 }

@@ -269,8 +269,9 @@ TEST_F(Rolling, TheSpikedBallIsPushedRightAndLeftByTurnsAndSwingsOnItsChain) {
         right = ball.swingingRight;
         Vec2 at = weight.Position();
         ASSERT_NEAR(glm::distance(at, pivot), 3.5f, 0.03f) << "on its chain, frame " << frame;
-        swingTop =
-            std::max(swingTop, std::abs((1 / DegToRad) * (std::atan2(at.x - pivot.x, pivot.y - at.y))));
+        float angle = (1 / DegToRad) * std::atan2(at.x - pivot.x, pivot.y - at.y);
+        ASSERT_NEAR(weight.Rotation(), angle, 1.5f) << "the ball and its chain turn with the swing";
+        swingTop = std::max(swingTop, std::abs(angle));
         if (frame % (4 * Second) == 0) {
             widest = std::max(widest, swingTop);
             narrowest = std::min(narrowest, swingTop);
