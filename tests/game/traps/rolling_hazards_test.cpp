@@ -287,6 +287,53 @@ TEST_F(Rolling, TheSpikedBallIsPushedRightAndLeftByTurnsAndSwingsOnItsChain) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
+// From a level's legend
+
+/// Each hazard by a digit of a level's legend, given only its points and tuning.
+const std::string LegendLevel = R"(include: [levels/common.yaml, levels/themes/fern-valley.yaml]
+level:
+  legend:
+    '1': { template: templates/traps/boulder-run.yaml, children: [{ name: DespawnZone, position: [12, 0] }] }
+    '2': { template: templates/traps/fire-ball.yaml, components: [{ type: Trap_GreenFireBall, jumpforce: 10 }] }
+    '3': { template: templates/traps/lava-lamp.yaml, children: [{ name: PointB, position: [4, 0.6] }] }
+    '4': { template: templates/traps/spiked-ball.yaml, components: [{ type: Trap_Spiked_Ball, swingForce: 3 }] }
+    '5': { template: templates/traps/boulder.yaml, position: [0, 0.75], components: [{ type: Trap_Boulder, speed: 2 }] }
+  sections:
+    - at: [-10, -1]
+      map: |
+        %.....S..1.....2....3.....4....5...%
+        ####################################
+)";
+
+TEST(RollingLegend, EachHazardStandsWhereItsCharacterIsWithItsTuning) {
+    LogCapture logs;
+    GameWorld game(1, {{"legend.yaml", LegendLevel}});
+    game.Load("legend.yaml");
+    game.Step(Second);
+    auto find = [&](const std::string& type) -> Object* {
+        for (auto& object : game.world.Objects())
+            if (object->Name() == type && !object->IsBeingRemoved()) return object.get();
+        return nullptr;
+    };
+    Object* run = find("BoulderRun");
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->Position(), Vec2(-0.5f, 0));
+    EXPECT_EQ(run->Find("DespawnZone")->Position(), Vec2(11.5f, 0));
+    ASSERT_NE(find("GreenFireBall"), nullptr);
+    EXPECT_FLOAT_EQ(find("GreenFireBall")->Get<Trap_GreenFireBall>()->jumpforce, 10);
+    ASSERT_NE(find("LavaLamp"), nullptr);
+    EXPECT_EQ(find("LavaLamp")->Find("PointB")->Position(), Vec2(14.5f, 0.6f));
+    ASSERT_NE(find("SpikedBall"), nullptr);
+    EXPECT_FLOAT_EQ(find("SpikedBall")->Get<Trap_Spiked_Ball>()->swingForce, 3);
+    EXPECT_TRUE(find("SpikedBall")->Find("Ball")->Get<Hinge>()->Joined());
+    Object* boulder = nullptr;
+    for (auto& object : game.world.Objects())
+        if (object->Name() == "Boulder" && object->Get<Trap_Boulder>()->speed == 2) boulder = object.get();
+    ASSERT_NE(boulder, nullptr) << "the lone boulder, apart from the run's";
+    EXPECT_TRUE(logs.errors.empty());
+}
+
+// ---------------------------------------------------------------------------------------------------------------
 // A dinosaur running through
 
 /// A fresh scene in which, `wait` frames after the dinosaur is ready at `fromX`, it runs right to `toX`;
