@@ -20,6 +20,7 @@
 #include "engine/input/world_input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/hinge.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/loader.h"
 #include "engine/ui/button.h"
@@ -113,15 +114,19 @@
 #include "game/spawners/TriggerSpawner.h"
 #include "game/spawners/WoodSpawner.h"
 #include "game/traps/Dead_Zone.h"
+#include "game/traps/DestroyZone.h"
 #include "game/traps/Enemy_Fin.h"
 #include "game/traps/FallingBrick.h"
 #include "game/traps/FireBlast.h"
 #include "game/traps/FireBlastSpawner.h"
 #include "game/traps/FlickerControl.h"
+#include "game/traps/LavaLamp.h"
 #include "game/traps/Trap.h"
+#include "game/traps/Trap_Boulder.h"
 #include "game/traps/Trap_EggSplat.h"
 #include "game/traps/Trap_Fire.h"
 #include "game/traps/Trap_Fire_Switcher.h"
+#include "game/traps/Trap_GreenFireBall.h"
 #include "game/traps/Trap_Long_Fire_Switcher.h"
 #include "game/traps/Trap_SpikeDoor.h"
 #include "game/traps/Trap_SpikeDoorSwitch.h"
@@ -132,6 +137,7 @@
 #include "game/traps/Trap_LargeSingleSpike.h"
 #include "game/traps/Trap_Platfrom_Spikes.h"
 #include "game/traps/Trap_SpikeHammer.h"
+#include "game/traps/Trap_Spiked_Ball.h"
 #include "game/traps/Trap_Trampoline.h"
 #include "game/traps/Trap_spikeDoorUpDownPlatform.h"
 #include "game/ui/AchievementsBoard.h"
@@ -173,6 +179,7 @@ void RegisterComponents() {
     r.Register<PolygonCollider>("PolygonCollider");
     r.Register<EdgeCollider>("EdgeCollider");
     r.Register<OutlineCollider>("OutlineCollider");
+    r.Register<Hinge>("Hinge");
     r.Register<Sprite>("Sprite");
     r.Register<Puppet>("Puppet");
     r.Register<Terrain>("Terrain");
@@ -310,6 +317,11 @@ void RegisterComponents() {
     r.Register<Trap_Trampoline>("Trap_Trampoline");
     r.Register<Enemy_Fin>("Enemy_Fin");
     r.Register<Trap_spikeDoorUpDownPlatform>("Trap_spikeDoorUpDownPlatform");
+    r.Register<Trap_Boulder>("Trap_Boulder");
+    r.Register<DestroyZone>("DestroyZone");
+    r.Register<Trap_GreenFireBall>("Trap_GreenFireBall");
+    r.Register<LavaLamp>("LavaLamp");
+    r.Register<Trap_Spiked_Ball>("Trap_Spiked_Ball");
     r.Register<BankCounter>("BankCounter");
     r.Register<CameraSlider>("CameraSlider");
     r.Register<FadeController>("FadeController");

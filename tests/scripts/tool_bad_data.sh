@@ -85,6 +85,13 @@ templates/traps/fire-blast-spawner.yaml|FireBlastSpawner|fireBlastPrefab
 templates/traps/fire-blast-spawner.yaml|FireBlastSpawner|endPoint
 templates/traps/fin.yaml|Enemy_Fin|movePoints
 CASES
+# So is a hazard's: the spiked ball without the body it swings, the lava lamp without an end point.
+for hazard in "templates/traps/spiked-ball.yaml|rb: Ball|Trap_Spiked_Ball|Trap_Spiked_Ball needs 'rb'" \
+    "templates/traps/lava-lamp.yaml|pointB: ../PointB|LavaLamp$|LavaLamp needs 'pointB'"; do
+    IFS='|' read -r file field component words <<< "$hazard"
+    sed -i "\|$field|d" "$work/assets/$file"
+    expect_fault "missing $words" "$file:$(line_of "$file" "type: $component")" "$words" check
+done
 
 # The game says so too, exits with a failure and leaves the records alone.
 restore

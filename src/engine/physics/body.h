@@ -24,7 +24,9 @@ public:
             .Field("gravityScale", &Body::gravityScale)
             .Field("fixedRotation", &Body::fixedRotation)
             .Field("fast", &Body::fast)
-            .Field("velocity", &Body::initialVelocity);
+            .Field("velocity", &Body::initialVelocity)
+            .Field("linearDamping", &Body::linearDamping)
+            .Field("angularDamping", &Body::angularDamping);
     }
 
     Vec2 Velocity() const;
@@ -47,6 +49,8 @@ private:
     bool fixedRotation = true;
     bool fast = false; // continuous collision against other moving bodies
     Vec2 initialVelocity{0, 0};
+    float linearDamping = 0;  // share of the speed lost each second, roughly: air drag
+    float angularDamping = 0; // the same for turning
 
     b2Body* body = nullptr;
     uint64_t seenTransform = ~0ull;

@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/box2d_convert.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/hinge.h"
 #include "engine/scene/object.h"
 
 #include <algorithm>
@@ -89,6 +90,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     if (dt <= 0) return;
     SyncTransformsIn();
     AddCarrierVelocities();
+    JoinHinges();
     inStep = true;
     b2->Step(dt, 8, 3);
     inStep = false;
@@ -171,7 +173,8 @@ void PhysicsWorld::SyncTransformsOut() {
     for (auto& [depth, body] : ordered) {
         if (body->bodyType == BodyType::Static) continue;
         Object& object = body->GetObject();
-        object.SetPositionFromBody(FromB2(body->body->GetPosition()), body->body->GetAngle() / DegToRad);
+        object.SetPositionFromBody(FromB2(body->body->GetPosition()), body->body->GetAngle() / DegToRad,
+                                   !body->fixedRotation);
         body->seenTransform = object.TransformVersion();
     }
 }
@@ -351,6 +354,8 @@ void PhysicsWorld::AddBody(Body& body) {
     def.fixedRotation = body.fixedRotation;
     def.bullet = body.fast;
     def.linearVelocity = ToB2(body.initialVelocity);
+    def.linearDamping = body.linearDamping;
+    def.angularDamping = body.angularDamping;
     body.body = b2->CreateBody(&def);
     body.seenTransform = body.GetObject().TransformVersion();
     bodies.push_back(&body);
@@ -370,11 +375,53 @@ void PhysicsWorld::RemoveBody(Body& body) {
         ReleaseHeld(c);
         EndAreasOf(*c);
     }
+    UnjoinHingesOf(body.body);
     b2->DestroyBody(body.body); // raises the exits of every touch it had
     body.body = nullptr;
     for (Collider* c : colliders)
         if (c->IsActiveAndEnabled() && !body.GetObject().IsRemoved() && body.GetObject().ActiveInHierarchy())
             c->Refresh();
+}
+
+void PhysicsWorld::AddHinge(Hinge& hinge) {
+    if (std::find(hinges.begin(), hinges.end(), &hinge) == hinges.end()) hinges.push_back(&hinge);
+}
+
+void PhysicsWorld::RemoveHinge(Hinge& hinge) {
+    std::erase(hinges, &hinge);
+    if (hinge.joint) b2->DestroyJoint(hinge.joint);
+    hinge.joint = nullptr;
+}
+
+void PhysicsWorld::JoinHinges() {
+    for (Hinge* hinge : hinges) {
+        if (hinge->joint) continue;
+        Body* own = hinge->GetObject().Get<Body>();
+        if (!own || !own->body) continue;
+        b2Body* pivot = nullptr;
+        if (hinge->connectedBody) {
+            pivot = hinge->connectedBody->body;
+        } else if (hinge->toBody) {
+            continue;
+        } else {
+            if (!pinBody) {
+                b2BodyDef def;
+                pinBody = b2->CreateBody(&def);
+            }
+            pivot = pinBody;
+        }
+        if (!pivot || pivot == own->body) continue;
+        b2RevoluteJointDef def;
+        def.Initialize(pivot, own->body, ToB2(hinge->GetObject().Position() + hinge->anchor));
+        hinge->joint = b2->CreateJoint(&def);
+        hinge->toBody = pivot != pinBody;
+    }
+}
+
+void PhysicsWorld::UnjoinHingesOf(const b2Body* body) {
+    for (Hinge* hinge : hinges)
+        if (hinge->joint && (hinge->joint->GetBodyA() == body || hinge->joint->GetBodyB() == body))
+            hinge->joint = nullptr;
 }
 
 void PhysicsWorld::AddCollider(Collider& collider) {

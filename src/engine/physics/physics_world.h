@@ -17,6 +17,7 @@ namespace ff {
 
 class Body;
 class Collider;
+class Hinge;
 
 struct RayHit {
     Collider* collider = nullptr;
@@ -59,6 +60,8 @@ public:
     void RemoveBody(Body& body);
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
+    void AddHinge(Hinge& hinge);
+    void RemoveHinge(Hinge& hinge);
     b2World& Box2D() { return *b2; }
 
     struct Listener;
@@ -98,6 +101,10 @@ private:
     void Dispatch(bool withStays);
     void FindAreasBox2DMisses();
     void EndAreasOf(const Collider& collider);
+    /// Makes the joints of hinges whose bodies have all come into being since the last step.
+    void JoinHinges();
+    /// Forgets the joints that go with a body that is about to go: Box2D destroys them with it.
+    void UnjoinHingesOf(const b2Body* body);
     void DeliverArea(Collider& self, Collider& other, int kind);
     void DeliverContact(Collider& self, Collider& other, bool begin, Vec2 normal, Vec2 point);
     void Touch(Collider& a, Collider& b, bool begin, bool trigger, Vec2 normal, Vec2 point);
@@ -109,6 +116,8 @@ private:
     std::vector<Body*> bodies;
     std::vector<std::pair<Body*, Vec2>> carried; // bodies moving with their carriers in this step
     std::vector<Collider*> outlines;             // colliders made of closed outlines (the ground)
+    std::vector<Hinge*> hinges;
+    b2Body* pinBody = nullptr;        // the static body that hinges pinned to the world turn about
     std::map<PairKey, int> touching;  // count of Box2D contacts per collider pair: one touch, one callback
     std::map<PairKey, bool> triggers; // pairs in overlap with at least one trigger, for stay callbacks
     std::vector<Event> events;

@@ -77,10 +77,13 @@ void Object::SetPosition(Vec2 position) {
     SetLocalPosition(parent ? parent->WorldMatrix().Inverse().Apply(position) : position);
 }
 
-void Object::SetPositionFromBody(Vec2 position, float degrees) {
+void Object::SetPositionFromBody(Vec2 position, float degrees, bool turns) {
     uint64_t version = transformVersion;
     SetPosition(position);
-    if (!parent) localRotation = degrees;
+    if (!parent)
+        localRotation = degrees;
+    else if (turns)
+        localRotation = (degrees - parent->Rotation()) * (parent->WorldMirrored() ? -1.0f : 1.0f);
     MarkTransformDirty();
     // A body writing its own pose back is not a move that physics must hear about; children still are.
     transformVersion = version;

@@ -56,8 +56,9 @@ public:
     void SetPosition(Vec2 position);
     bool WorldMirrored() const;
     float Rotation() const;
-    /// Called by physics when it moves a body, without telling physics back.
-    void SetPositionFromBody(Vec2 position, float degrees);
+    /// Called by physics when it moves a body, without telling physics back. A body that turns freely
+    /// (`turns`) also turns its object when it has a parent; a root object always takes the body's angle.
+    void SetPositionFromBody(Vec2 position, float degrees, bool turns = false);
     /// Grows whenever this object's world pose is changed by anything but its own body.
     uint64_t TransformVersion() const { return transformVersion; }
 

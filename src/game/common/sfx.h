@@ -38,6 +38,13 @@ inline constexpr int EggBreak = 58;
 inline constexpr int BrickBreak = 129;
 inline constexpr int FireBlastFlare = 172;
 inline constexpr int FinChirp = 173;
+// Rolling and swinging hazards
+inline constexpr int BoulderLanded = 61;
+inline constexpr int GreenFireBall = 83;
+inline constexpr int BoulderRoll = 168;
+inline constexpr int BoulderCrumble = 169;
+inline constexpr int LavaGloop = 170;
+inline constexpr int ChainClank = 171;
 } // namespace Sfx
 
 } // namespace ff
