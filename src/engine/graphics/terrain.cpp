@@ -172,7 +172,7 @@ uint32_t CellHash(int x, int y) {
 
 // One cell in so many of a run's tops, and of the fill, shows a marked tile.
 constexpr uint32_t TopVariantEvery = 5;
-constexpr uint32_t FillVariantEvery = 8;
+constexpr uint32_t FillVariantEvery = 24;
 
 /// What a tileset without some of the tiles shows instead.
 std::string Fallback(const std::string& tile) {
