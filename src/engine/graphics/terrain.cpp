@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
+#include <cstdint>
 #include <map>
 
 namespace ff {
@@ -159,6 +160,20 @@ std::string ByEnds(bool left, bool right, const char* alone, const char* leftEnd
     return middle;
 }
 
+/// A number that looks random but belongs to the cell, so that the marked tiles scatter without lining up
+/// in rows or diagonals and stay where they are from one load to the next.
+uint32_t CellHash(int x, int y) {
+    uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return h;
+}
+
+// One cell in so many of a run's tops, and of the fill, shows a marked tile.
+constexpr uint32_t TopVariantEvery = 5;
+constexpr uint32_t FillVariantEvery = 24;
+
 /// What a tileset without some of the tiles shows instead.
 std::string Fallback(const std::string& tile) {
     static const std::map<std::string, std::string> fallbacks{
@@ -192,7 +207,7 @@ std::string Terrain::TileFor(int x, int y) const {
          right = IsSolid(x + 1, y);
     if (!up && !down) return ByEnds(left, right, "single", "thin-left", "thin-right", "thin");
     if (!up) {
-        bool variant = ((x * 7 + y * 13) % 5) == 0;
+        bool variant = CellHash(x, y) % TopVariantEvery == 0;
         return ByEnds(left, right, "single-top", "top-left", "top-right", variant ? "top-2" : "top");
     }
     if (!down) return ByEnds(left, right, "single-bottom", "bottom-left", "bottom-right", "bottom");
@@ -202,8 +217,8 @@ std::string Terrain::TileFor(int x, int y) const {
     for (auto& corner : innerCorners)
         if (!IsSolid(x + corner.dx, y + corner.dy)) ++open, only = corner.tile;
     if (open == 1) return only;
-    int pick = (x * 31 + y * 17) % 7;
-    return pick == 0 ? "fill-2" : pick == 3 ? "fill-3" : "fill";
+    uint32_t pick = (CellHash(x, y) >> 4) % FillVariantEvery;
+    return pick == 0 ? "fill-2" : pick == 1 ? "fill-3" : "fill";
 }
 
 const SpriteFrame* Terrain::FindTile(const SpriteAtlas& atlas, std::string tile) const {

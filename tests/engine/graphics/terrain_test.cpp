@@ -5,6 +5,8 @@
 #include "support/memory_assets.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -110,4 +112,39 @@ sprites:
     // the second), never the transparent border beyond it.
     EXPECT_FLOAT_EQ(vertices[1].uv.x, 79.5f * texel);
     EXPECT_FLOAT_EQ(vertices[4].uv.x, (100 + 16.5f) * texel);
+}
+
+// The marked look-alikes are there to break up the ground; picked on a lattice they lined up in rows and
+// diagonals of the same mark, which read as a pattern of their own.
+TEST(Terrain, MarkedTilesScatterWithoutLiningUp) {
+    constexpr int Width = 240, Height = 40;
+    Terrain terrain;
+    terrain.rows.assign(Height, std::string(Width, '#'));
+    std::set<int> topGaps;
+    int lastTop = -1, tops = 0;
+    for (int x = 1; x < Width - 1; ++x) {
+        if (terrain.TileFor(x, Height - 1) != "top-2") continue;
+        if (lastTop >= 0) topGaps.insert(x - lastTop);
+        lastTop = x, ++tops;
+    }
+    EXPECT_GT(tops, Width / 10) << "marked tops are too rare to show";
+    EXPECT_GE(topGaps.size(), 4u) << "the marked tops of a run repeat at a fixed step";
+
+    std::map<std::string, int> count;
+    std::map<std::string, std::set<int>> rising, falling; // the diagonals their cells lie on, modulo 7
+    for (int y = 1; y < Height - 2; ++y)
+        for (int x = 1; x < Width - 1; ++x) {
+            std::string tile = terrain.TileFor(x, y);
+            ++count[tile];
+            rising[tile].insert((x + y) % 7);
+            falling[tile].insert((x - y + 7 * Height) % 7);
+        }
+    int fills = count["fill"] + count["fill-2"] + count["fill-3"];
+    for (const char* variant : {"fill-2", "fill-3"}) {
+        SCOPED_TRACE(variant);
+        EXPECT_GT(count[variant], fills / 50) << "too rare to show";
+        EXPECT_LT(count[variant], fills / 10) << "so common that it becomes the ground's look";
+        EXPECT_EQ(rising[variant].size(), 7u) << "lined up on diagonals";
+        EXPECT_EQ(falling[variant].size(), 7u) << "lined up on diagonals";
+    }
 }
