@@ -140,6 +140,13 @@
 #include "game/traps/Trap_Spiked_Ball.h"
 #include "game/traps/Trap_Trampoline.h"
 #include "game/traps/Trap_spikeDoorUpDownPlatform.h"
+// The hazards that travel a path of points.
+#include "game/traps/Trap_CastleBlast.h"
+#include "game/traps/Trap_Saw.h"
+#include "game/traps/Trap_Saw_Extended.h"
+#include "game/traps/Trap_Saw_Square.h"
+#include "game/traps/Trap_WaterBlastBullet.h"
+#include "game/traps/Trap_WaterSpinner.h"
 #include "game/ui/AchievementsBoard.h"
 #include "game/ui/BankCounter.h"
 #include "game/ui/CameraSlider.h"
@@ -309,6 +316,12 @@ void RegisterComponents() {
     r.Register<Trap_Platfrom_Spikes>("Trap_Platfrom_Spikes");
     r.Register<Trap_SpikeHammer>("Trap_SpikeHammer");
     r.Register<Trap_Axe>("Trap_Axe");
+    r.Register<Trap_Saw>("Trap_Saw");
+    r.Register<Trap_Saw_Extended>("Trap_Saw_Extended");
+    r.Register<Trap_Saw_Square>("Trap_Saw_Square");
+    r.Register<Trap_CastleBlast>("Trap_CastleBlast");
+    r.Register<Trap_WaterSpinner>("Trap_WaterSpinner");
+    r.Register<Trap_WaterBlastBullet>("Trap_WaterBlastBullet");
     r.Register<PlantEater>("PlantEater");
     r.Register<FallingBrick>("FallingBrick");
     r.Register<FireBlast>("FireBlast");

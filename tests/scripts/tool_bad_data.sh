@@ -93,6 +93,23 @@ for hazard in "templates/traps/spiked-ball.yaml|rb: Ball|Trap_Spiked_Ball|Trap_S
     expect_fault "missing $words" "$file:$(line_of "$file" "type: $component")" "$words" check
 done
 
+# The hazards that travel their points: a route left empty is named where it is written, and the spinner's
+# blast, a blast's spray point and the spinner's fire points are required.
+saw=templates/traps/saw.yaml
+spinner=templates/traps/water-spinner.yaml
+restore
+sed -i 's|movePoint: \[../Point0, ../Point1\]|movePoint: []|' "$work/assets/$saw"
+expect_fault "saw with an empty route" "$saw:$(line_of "$saw" "movePoint: \[\]")" "'movePoint' needs at least one entry" check
+restore
+sed -i 's|firePoints: \[.*\]|firePoints: []|' "$work/assets/$spinner"
+expect_fault "spinner without fire points" "$spinner:$(line_of "$spinner" "firePoints: \[\]")" "'firePoints' needs at least one entry" check
+for broken in "$spinner|Trap_WaterSpinner|waterBlastPrefab" "templates/traps/water-blast.yaml|Trap_WaterBlastBullet|splashFXSpawnPoint"; do
+    IFS='|' read -r file type field <<<"$broken"
+    restore
+    sed -i "/^ *$field: /d" "$work/assets/$file"
+    expect_fault "hazard without $field" "$file:$(line_of "$file" "type: $type")" "needs '$field'" check
+done
+
 # The game says so too, exits with a failure and leaves the records alone.
 restore
 sed -i 's/type: PlayerInputHandler/type: PlayerInputHandlr/' "$work/assets/$player"

@@ -106,6 +106,19 @@ public:
         info.fields.back().required = true;
         return *this;
     }
+    /// A list the data must give, with at least one entry; an empty one is reported where it is written.
+    template <typename V, typename C>
+    Schema& RequiredList(const std::string& name, std::vector<V> C::*member) {
+        Required(name, member);
+        info.fields.back().read = [member, name](Component& component, const YAML::Node& node,
+                                                 LoadContext& context) {
+            std::vector<V>& list = static_cast<T&>(component).*member;
+            FieldCodec<std::vector<V>>::Read(list, node, context);
+            if (list.empty())
+                ThrowDataError(context, node, fmt::format("'{}' needs at least one entry", name));
+        };
+        return *this;
+    }
     template <typename C> Schema& Operation(const std::string& name, void (C::*method)()) {
         info.operations.push_back(
             {name, OperationArgument::Kind::None,

@@ -63,6 +63,46 @@ TEST(WaypointStep, OnePointOrNoRestKeepsTheFlagAsTheRouteSays) {
     }
 }
 
+TEST(WaypointStep, RulesForSawsTestArrivalAtRestAndRunBackAndForth) {
+    // Written per frame: the index approached after the frame, and '|' where the route turned an end.
+    struct Case {
+        const char* what;
+        std::vector<Vec2> points;
+        float cooldown; // frames
+        WaypointStep::Rules rules;
+        const char* trace;
+    } cases[] = {
+        {"arriving while resting on one point: the rest never ends",
+         {{3, 3}},
+         2.5f,
+         {.arriveWhileResting = true},
+         "0T0.0.0.0.0.0.0."},
+        // Each leg of 0.3 takes three frames of 0.1 (the third lands within 0.15); the far end is taken
+        // twice, as is point 0, each time turning.
+        {"back and forth over three points",
+         {{0, 0}, {0.3f, 0}, {0.6f, 0}},
+         0,
+         {.arrivalDistance = 0.15f, .backAndForth = true},
+         "1|T1T2T2T2T2|T1T1T0T0T0T1|T"},
+        {"back and forth on one point: both ends every frame",
+         {{3, 3}},
+         0,
+         {.backAndForth = true},
+         "0||T0||T0||T0||T"},
+    };
+    for (const Case& c : cases) {
+        Route route(c.points);
+        WaypointStep step;
+        std::string trace;
+        while (trace.size() < std::string(c.trace).size()) {
+            auto result = step.Step(route.mover, route.points, 6, c.cooldown * Frame, Frame, c.rules);
+            trace += std::to_string(step.movePointIndex) +
+                     std::string(static_cast<size_t>(result.turns), '|') + (result.travelled ? "T" : ".");
+        }
+        EXPECT_EQ(trace, c.trace) << c.what;
+    }
+}
+
 TEST(TravelFadeCycle, WithItsPointsTogetherItNeverTravelsButFadesOutAndInAgain) {
     LogCapture logs;
     const std::string scene = R"(
