@@ -2,6 +2,7 @@
 
 #include "engine/scene/schema.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -28,8 +29,20 @@ public:
         std::string file; // where the reference is written, a nested template's own file included
         int line;
         std::function<bool(Object*)> bind; // false when the target lacks what the field needs
+        const void* target = nullptr;      // the field it writes
     };
     std::vector<Fixup> fixups;
+
+    /// Drops the references still to be bound into the bytes [begin, end): a field read again (a scene
+    /// overriding its template's list, say) replaces what the earlier read would have written there, and a
+    /// list read again may have moved its elements.
+    void ForgetFixupsWithin(const void* begin, const void* end) {
+        auto from = reinterpret_cast<std::uintptr_t>(begin), to = reinterpret_cast<std::uintptr_t>(end);
+        std::erase_if(fixups, [&](const Fixup& f) {
+            auto at = reinterpret_cast<std::uintptr_t>(f.target);
+            return at >= from && at < to;
+        });
+    }
 
     /// Fields each component was given, to report required ones left unset.
     std::map<Component*, std::pair<std::string, std::set<std::string>>> givenFields;
@@ -113,6 +126,7 @@ template <> struct FieldCodec<LayerMask> {
 template <typename V> struct FieldCodec<std::vector<V>> {
     static void Read(std::vector<V>& v, const YAML::Node& n, LoadContext& c) {
         if (!n.IsSequence()) ThrowDataError(c, n, "expected a list");
+        c.ForgetFixupsWithin(v.data(), v.data() + v.size());
         v.clear();
         v.resize(n.size());
         for (size_t i = 0; i < n.size(); ++i) FieldCodec<V>::Read(v[i], n[i], c);
@@ -164,7 +178,9 @@ template <typename T> struct FieldCodec<Ref<T>> {
     static void Read(Ref<T>& v, const YAML::Node& n, LoadContext& c) {
         auto path = ReadScalar<std::string>(n, c, "a path");
         Ref<T>* target = &v;
-        c.fixups.push_back({c.current, path, c.file, n.Mark().line + 1, [target](Object* object) {
+        c.ForgetFixupsWithin(target, target + 1);
+        c.fixups.push_back({c.current, path, c.file, n.Mark().line + 1,
+                            [target](Object* object) {
                                 if constexpr (std::is_same_v<T, Object>) {
                                     *target = object;
                                     return true;
@@ -173,7 +189,8 @@ template <typename T> struct FieldCodec<Ref<T>> {
                                     *target = found;
                                     return found != nullptr;
                                 }
-                            }});
+                            },
+                            target});
     }
 };
 

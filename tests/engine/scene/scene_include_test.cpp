@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/components.h"
+#include "game/environment/MovingPlatform.h"
 #include "support/memory_assets.h"
 
 #include <algorithm>
@@ -163,4 +164,25 @@ level:
         error = fault.what();
     }
     EXPECT_NE(error.find("'o' is placed under 'Nowhere', which the scene lacks"), std::string::npos) << error;
+}
+
+TEST_F(SceneIncludeTest, AListOfReferencesGivenAgainReplacesTheTemplatesOwn) {
+    // The template's list is read first and then replaced by a longer one, which moves its elements: the
+    // references of the first read must not be written into the old storage when the scene is bound.
+    files["templates/lift.yaml"] = R"(name: Lift
+components:
+  - { type: MovingPlatform, movePoint: [A] }
+children: [{ name: A }, { name: B }, { name: C }]
+)";
+    auto roots = Build(R"(objects:
+  - template: templates/lift.yaml
+    components: [{ type: MovingPlatform, movePoint: [C, B, A] }]
+)");
+    ASSERT_EQ(roots.size(), 1u);
+    auto* lift = roots[0]->Get<MovingPlatform>();
+    ASSERT_NE(lift, nullptr);
+    ASSERT_EQ(lift->movePoint.size(), 3u);
+    EXPECT_EQ(lift->movePoint[0].Get(), roots[0]->Find("C"));
+    EXPECT_EQ(lift->movePoint[1].Get(), roots[0]->Find("B"));
+    EXPECT_EQ(lift->movePoint[2].Get(), roots[0]->Find("A"));
 }
