@@ -1,4 +1,4 @@
-// The three theme stretches with the moving level pieces on their roads, each played from its start to its
+// The theme stretches with the moving level pieces on their roads, each played from its start to its
 // goal by the real player on keys: running right, jumping where the road asks for it.
 #include "game/player/Player.h"
 #include "game/ui/InGame_UI.h"
@@ -100,6 +100,10 @@ const Showcase showcases[] = {
      {{9.5f, Tap}, {16, Tap}, {22, Tap}, {30, Tap}, {50.5f, Tap}, {57, Tap}, {66, Glide, 69, 10}},
      7},
     {"showcase-cinder-peak.yaml", {{11.5f, Tap}, {28.5f, Tap}, {35.5f, Tap}, {60.5f, Tap}, {69.5f, Tap}}, 3},
+    {"showcase-glowcap-caves.yaml",
+     {{9.5f, Tap}, {16, Tap}, {22, Tap}, {30, Tap}, {50.5f, Tap}, {57.5f, Tap}, {76.5f, Tap}},
+     3},
+    {"showcase-vorak-keep.yaml", {{76.5f, Tap}}, 3},
 };
 
 TEST(Showcases, EachIsPlayedFromItsStartToItsGoalOnKeys) {
