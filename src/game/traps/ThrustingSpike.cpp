@@ -1,4 +1,4 @@
-#include "game/traps/Trap_Platfrom_Spikes.h"
+#include "game/traps/ThrustingSpike.h"
 
 #include "engine/animation/animator.h"
 #include "engine/base/debug_draw.h"
@@ -8,27 +8,27 @@
 
 namespace ff {
 
-void Trap_Platfrom_Spikes::Start() {
+void ThrustingSpike::Start() {
     anim = GetObject().Get<Animator>();
     StartRoutine(SatrtTrapWithDelay());
 }
 
-Routine Trap_Platfrom_Spikes::SatrtTrapWithDelay() {
+Routine ThrustingSpike::SatrtTrapWithDelay() {
     co_await Seconds(delayStart);
     if (Animator* animator = anim.Get()) animator->SetTrigger("ActivateTrap");
 }
 
-void Trap_Platfrom_Spikes::Update(float /*dt*/) { CheckPlayerInRanger(); }
+void ThrustingSpike::Update(float /*dt*/) { CheckPlayerInRanger(); }
 
-void Trap_Platfrom_Spikes::CheckPlayerInRanger() {
+void ThrustingSpike::CheckPlayerInRanger() {
     playerInRange = AnyWithin(GetWorld(), GetObject().Position(), checkRadius, whatIsPlayer);
 }
 
-void Trap_Platfrom_Spikes::PlaySFX(int sfxToPlay) {
+void ThrustingSpike::PlaySFX(int sfxToPlay) {
     if (playerInRange) AudioManager::instance()->PlaySFX(sfxToPlay);
 }
 
-void Trap_Platfrom_Spikes::DrawOutlines(DebugDraw& draw) const {
+void ThrustingSpike::DrawOutlines(DebugDraw& draw) const {
     draw.Circle(GetObject().Position(), checkRadius, Colour{1, 0, 0, 1});
 }
 
