@@ -13,8 +13,8 @@ void MoveBetweenPoints::Start() {
     cycle.body->SetGravityScale(0);
     GetObject().SetPosition(pointA->Position());
     cycle.originalAlpha = cycle.sprite->colour.a;
-    cycle.pointA = pointA;
-    cycle.pointB = pointB;
+    cycle.pointA.object = pointA;
+    cycle.pointB.object = pointB;
     cycle.speed = speed;
     cycle.fadeTime = fadeTime;
     cycle.stopDuration = stopDuration;

@@ -10,19 +10,10 @@
 #include "game/core/AudioManager.h"
 #include "game/player/Player.h"
 
-#include <cmath>
-#include <glm/geometric.hpp>
-
 namespace ff {
 
 namespace {
-constexpr float ArrivalDistance = 0.05f; // units, in x and in y
-
-Vec2 StepToward(Vec2 from, Vec2 to, float maxStep) {
-    Vec2 gap = to - from;
-    float length = glm::length(gap);
-    return length <= maxStep || length == 0 ? to : from + gap / length * maxStep;
-}
+constexpr WaypointStep::Rules PatrolRules{.arrivalDistance = 0.05f}; // units
 } // namespace
 
 void Enemy_Fin::Start() {
@@ -32,35 +23,32 @@ void Enemy_Fin::Start() {
         return;
     }
     GetObject().SetPosition(movePoints.front()->Position());
-    StartRoutine(MoveRoutine());
+    started = true;
 }
 
-void Enemy_Fin::Update(float /*dt*/) {
+void Enemy_Fin::Update(float dt) {
     playerInRange = AnyWithin(GetWorld(), GetObject().Position(), checkRadius, whatIsPlayer);
+    if (started) Patrol(dt);
 }
 
 void Enemy_Fin::SetWalking(bool walking) {
     if (Animator* animator = anim.Get()) animator->SetBool("isWalking", walking);
 }
 
-Routine Enemy_Fin::MoveRoutine() {
-    for (;;) {
-        Vec2 target = movePoints.at(static_cast<size_t>(currentPointIndex))->Position();
-        SetWalking(true);
-        isMoving = true;
-        for (;;) {
-            Vec2 at = GetObject().Position();
-            if (std::abs(at.x - target.x) <= ArrivalDistance && std::abs(at.y - target.y) <= ArrivalDistance)
-                break;
-            GetObject().SetPosition(StepToward(at, target, moveSpeed * GetWorld().DeltaTime()));
-            co_await NextFrame();
-        }
+// At each point: stand `idleTime` still, turn about, stand `idleTime` in the walking pose, walk to the next.
+void Enemy_Fin::Patrol(float dt) {
+    WaypointStep::Result step =
+        patrol.Step(GetObject(), movePoints, moveSpeed, 2 * idleTime, dt, PatrolRules);
+    if (step.arrived) {
         SetWalking(false);
         isMoving = false;
-        co_await Seconds(idleTime);
+        turned = false;
+    } else if (step.travelled && !isMoving) {
+        SetWalking(true);
+        isMoving = true;
+    } else if (!turned && patrol.cooldownTimer < idleTime) {
         Flip();
-        currentPointIndex = (currentPointIndex + 1) % static_cast<int>(movePoints.size());
-        co_await Seconds(idleTime);
+        turned = true;
     }
 }
 

@@ -3,8 +3,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/routine.h"
 #include "engine/scene/schema.h"
+#include "game/common/WaypointStep.h"
 
 #include <vector>
 
@@ -45,17 +45,19 @@ public:
     LayerMask whatIsPlayer;
     bool playerInRange = false;
 
-    int CurrentPointIndex() const { return currentPointIndex; }
+    int CurrentPointIndex() const { return patrol.movePointIndex; }
     bool IsMoving() const { return isMoving; }
     int FacingDirection() const { return facingDirection; }
 
 private:
     void CanUseAgain() { canBeUsed = true; }
-    Routine MoveRoutine();
+    void Patrol(float dt);
     void Flip();
     void SetWalking(bool walking);
 
-    int currentPointIndex = 0;
+    WaypointStep patrol; // rests for both stands at a point; the turn comes halfway through
+    bool started = false;
+    bool turned = true;
     bool isMoving = false;
     int facingDirection = -1;
     Ref<Animator> anim;
