@@ -12,12 +12,14 @@
 namespace ff {
 
 class Body;
+class Component;
 class Object;
 class Sprite;
 class World;
 
-/// The travel-fade-return cycle: the body travels to B by velocity, stops, its pictures fade out, it is put
-/// back at A, fades in and travels again, until it is removed. Every wait counts game time.
+/// The travel-fade-return cycle of the drifting platforms and the fire blasts: the body travels to B by
+/// velocity, stops, its pictures fade out, it is put back at A, fades in and travels again, until its owner
+/// is removed. Every wait counts game time.
 struct TravelFadeCycle {
     static constexpr float ArrivalDistance = 0.1f; // units
 
@@ -28,8 +30,14 @@ struct TravelFadeCycle {
         Vec2 Position() const { return object ? object->Position() : point; }
     };
 
-    Ref<Body> body;
-    Ref<Sprite> sprite;
+    /// A fade to wait for: its first step is taken when it is made, the rest one a frame.
+    struct FadeWait : detail::WaitAwaiter {
+        bool done = false;
+        bool await_ready() const noexcept { return done; }
+    };
+
+    Ref<Body> rb;
+    Ref<Sprite> spriteRenderer;
     End pointA, pointB;
     float speed = 2;           // units per second
     float fadeTime = 1;        // seconds for each fade
@@ -40,10 +48,13 @@ struct TravelFadeCycle {
 
     /// Fades the pictures of the body's children with its own sprite, each from its own opacity.
     void FadeChildrenToo();
-    /// The whole cycle, for ever. The component that holds this starts it, so that it dies with it.
-    Routine Run(World& world);
-    /// The alpha `elapsed` seconds into a fade from `startAlpha` to `endAlpha` over `fadeTime`.
-    float FadeAt(float startAlpha, float endAlpha, float elapsed) const;
+    /// Travels to B, rests, and starts FadeOutAndReset on `owner`, which the cycle dies with.
+    Routine MoveToPointB(Component& owner);
+    /// Fades out, goes back to A, fades in, and starts MoveToPointB on `owner` again.
+    Routine FadeOutAndReset(Component& owner);
+    /// The sprite's alpha from `startAlpha` to `endAlpha` over `fadeTime`, ending on `endAlpha` exactly; a
+    /// fade time of 0 or less sets it at once.
+    FadeWait Fade(World& world, float startAlpha, float endAlpha);
     /// The opacity of the sprite (1 without one).
     float Alpha() const;
 

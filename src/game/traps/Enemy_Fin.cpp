@@ -23,12 +23,11 @@ void Enemy_Fin::Start() {
         return;
     }
     GetObject().SetPosition(movePoints.front()->Position());
-    started = true;
+    StartRoutine(MoveRoutine());
 }
 
-void Enemy_Fin::Update(float dt) {
+void Enemy_Fin::Update(float /*dt*/) {
     playerInRange = AnyWithin(GetWorld(), GetObject().Position(), checkRadius, whatIsPlayer);
-    if (started) Patrol(dt);
 }
 
 void Enemy_Fin::SetWalking(bool walking) {
@@ -36,19 +35,22 @@ void Enemy_Fin::SetWalking(bool walking) {
 }
 
 // At each point: stand `idleTime` still, turn about, stand `idleTime` in the walking pose, walk to the next.
-void Enemy_Fin::Patrol(float dt) {
-    WaypointStep::Result step =
-        patrol.Step(GetObject(), movePoints, moveSpeed, 2 * idleTime, dt, PatrolRules);
-    if (step.arrived) {
-        SetWalking(false);
-        isMoving = false;
-        turned = false;
-    } else if (step.travelled && !isMoving) {
-        SetWalking(true);
-        isMoving = true;
-    } else if (!turned && patrol.cooldownTimer < idleTime) {
-        Flip();
-        turned = true;
+Routine Enemy_Fin::MoveRoutine() {
+    for (bool turned = true;; co_await NextFrame()) {
+        WaypointStep::Result step = patrol.Step(GetObject(), movePoints, moveSpeed, 2 * idleTime,
+                                                GetWorld().DeltaTime(), PatrolRules);
+        currentPointIndex = patrol.movePointIndex;
+        if (step.arrived) {
+            SetWalking(false);
+            isMoving = false;
+            turned = false;
+        } else if (step.travelled && !isMoving) {
+            SetWalking(true);
+            isMoving = true;
+        } else if (!turned && patrol.cooldownTimer < idleTime) {
+            Flip();
+            turned = true;
+        }
     }
 }
 

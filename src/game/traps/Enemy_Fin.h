@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/schema.h"
 #include "game/common/WaypointStep.h"
 
@@ -45,19 +46,18 @@ public:
     LayerMask whatIsPlayer;
     bool playerInRange = false;
 
-    int CurrentPointIndex() const { return patrol.movePointIndex; }
+    int CurrentPointIndex() const { return currentPointIndex; }
     bool IsMoving() const { return isMoving; }
     int FacingDirection() const { return facingDirection; }
 
 private:
     void CanUseAgain() { canBeUsed = true; }
-    void Patrol(float dt);
+    Routine MoveRoutine();
     void Flip();
     void SetWalking(bool walking);
 
-    WaypointStep patrol; // rests for both stands at a point; the turn comes halfway through
-    bool started = false;
-    bool turned = true;
+    WaypointStep patrol;       // rests for both stands at a point; the turn comes halfway through
+    int currentPointIndex = 0; // the point being walked to, as the step has it
     bool isMoving = false;
     int facingDirection = -1;
     Ref<Animator> anim;

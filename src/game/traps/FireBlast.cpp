@@ -29,13 +29,13 @@ void FireBlast::Initialize(Vec2 start, Vec2 end, float moveSpeed, float fadeDura
     cycle.speed = moveSpeed;
     cycle.fadeTime = fadeDuration;
     cycle.stopDuration = stopTime;
-    cycle.sprite = self.Get<Sprite>();
-    cycle.body = self.Get<Body>();
-    if (!cycle.body) {
+    cycle.spriteRenderer = self.Get<Sprite>();
+    cycle.rb = self.Get<Body>();
+    if (!cycle.rb) {
         log::Error("FireBlast '{}' has no body to travel with", self.Name());
         return;
     }
-    cycle.body->SetGravityScale(0);
+    cycle.rb->SetGravityScale(0);
     cycle.originalAlpha = cycle.Alpha();
     cycle.FadeChildrenToo();
     auto flare = [this](bool down) {
@@ -44,7 +44,7 @@ void FireBlast::Initialize(Vec2 start, Vec2 end, float moveSpeed, float fadeDura
     cycle.onArrived = [flare] { flare(true); };
     cycle.onReturned = [flare] { flare(false); };
     self.SetPosition(start);
-    StartRoutine(cycle.Run(GetWorld()));
+    StartRoutine(cycle.MoveToPointB(*this));
 }
 
 void FireBlast::PlaySFX(int sfxToPlay) {
