@@ -22,7 +22,7 @@ bool ReadSize(const std::string& text, CommandLine& line) {
 /// The options each verb takes.
 bool Takes(const std::string& verb, const std::string& option) {
     if (option == "--outlines") return verb == "run" || verb == "map";
-    if (option == "--assets") return verb == "run" || verb == "route";
+    if (option == "--assets") return verb == "run" || verb == "route" || verb == "check";
     return verb == "run"; // --size and --save
 }
 
@@ -37,7 +37,7 @@ int ArgumentCount(const std::string& verb) {
 } // namespace
 
 const char* Usage() {
-    return "usage: fernfoot-tool check\n"
+    return "usage: fernfoot-tool check [--assets DIR]\n"
            "       fernfoot-tool run SCRIPT [--size WxH] [--save DIR] [--assets DIR] [--outlines]\n"
            "       fernfoot-tool map LEVEL OUT.png [--outlines]\n"
            "       fernfoot-tool sheet TEMPLATE OUT.png\n"
