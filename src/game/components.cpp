@@ -53,6 +53,10 @@
 #include "game/effects/WaterTriggerHandler.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAudio.h"
+#include "game/enemies/Enemy_Bat.h"
+#include "game/enemies/Enemy_BlueBird.h"
+#include "game/enemies/Enemy_DiveBird.h"
+#include "game/enemies/Enemy_FlyBird.h"
 #include "game/enemies/Enemy_Jumper.h"
 #include "game/enemies/Enemy_Mushroom.h"
 #include "game/enemies/Enemy_Raptor.h"
@@ -303,6 +307,10 @@ void RegisterComponents() {
     r.Register<Enemy_Rino>("Enemy_Rino");
     r.Register<EnemyAudio>("EnemyAudio");
     r.Register<KillEnemy>("KillEnemy");
+    r.Register<Enemy_BlueBird>("Enemy_BlueBird");
+    r.Register<Enemy_DiveBird>("Enemy_DiveBird");
+    r.Register<Enemy_Bat>("Enemy_Bat");
+    r.Register<Enemy_FlyBird>("Enemy_FlyBird");
     r.Register<InvincibilityPowerUp>("InvincibilityPowerUp");
     r.Register<Dead_Zone>("Dead_Zone");
     r.Register<Trap>("Trap");

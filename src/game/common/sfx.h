@@ -45,6 +45,12 @@ inline constexpr int BoulderRoll = 168;
 inline constexpr int BoulderCrumble = 169;
 inline constexpr int LavaGloop = 170;
 inline constexpr int ChainClank = 171;
+// Flying enemies
+inline constexpr int DiveBirdExplosion = 118;
+inline constexpr int DiveBirdShriek = 188;
+inline constexpr int BatScreech = 189;
+inline constexpr int FlyBirdTrill = 190;
+inline constexpr int BeeBuzz = 191;
 } // namespace Sfx
 
 } // namespace ff
