@@ -20,6 +20,7 @@ public:
             .Operation("AttackEvent", &Enemy_FireThrower::AttackEvent);
     }
 
+    void Start() override;
     void Update(float dt) override;
     void DrawOutlines(DebugDraw& draw) const override;
 
