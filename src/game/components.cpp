@@ -58,6 +58,7 @@
 #include "game/enemies/EnemyAudio.h"
 #include "game/enemies/Enemy_Bat.h"
 #include "game/enemies/Enemy_BlueBird.h"
+#include "game/enemies/Enemy_BombBird.h"
 #include "game/enemies/Enemy_DiveBird.h"
 #include "game/enemies/Enemy_FireThrower.h"
 #include "game/enemies/Enemy_FlyBird.h"
@@ -70,6 +71,7 @@
 #include "game/enemies/Enemy_Snort.h"
 #include "game/enemies/Enemy_Spike.h"
 #include "game/enemies/Enemy_Trunk.h"
+#include "game/enemies/Enemy_bee.h"
 #include "game/enemies/KillEnemy.h"
 #include "game/enemies/Trap_ArrowLauncherDown.h"
 #include "game/environment/Breakable.h"
@@ -316,9 +318,11 @@ void RegisterComponents() {
     r.Register<EnemyAudio>("EnemyAudio");
     r.Register<KillEnemy>("KillEnemy");
     r.Register<Enemy_BlueBird>("Enemy_BlueBird");
+    r.Register<Enemy_BombBird>("Enemy_BombBird");
     r.Register<Enemy_DiveBird>("Enemy_DiveBird");
     r.Register<Enemy_Bat>("Enemy_Bat");
     r.Register<Enemy_FlyBird>("Enemy_FlyBird");
+    r.Register<Enemy_bee>("Enemy_bee");
     r.Register<Bullet>("Bullet");
     r.Register<ArcBullet>("ArcBullet");
     r.Register<Bullet_Bomb>("Bullet_Bomb");
