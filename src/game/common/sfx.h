@@ -45,6 +45,9 @@ inline constexpr int BoulderRoll = 168;
 inline constexpr int BoulderCrumble = 169;
 inline constexpr int LavaGloop = 170;
 inline constexpr int ChainClank = 171;
+// The boss
+inline constexpr int BossStunned = 118;
+inline constexpr int BossDoorShake = 122;
 } // namespace Sfx
 
 } // namespace ff
