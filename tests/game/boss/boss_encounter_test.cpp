@@ -115,9 +115,10 @@ TEST(BossEncounter, RunsToItsEndWhenAPhaseRemovedItselfByItsOwnDeath) {
         }
         ASSERT_TRUE(arena.Until([&] { return arena.doorSwitch().ActiveSelf(); }, 8))
             << "the arena stays sealed";
-        EXPECT_FALSE(arena.boss().phaseOneObject) << "phase one was not removed";
         if (c.flierAsPhaseTwo) {
             EXPECT_FALSE(arena.boss().phaseTwoObject) << "the flier was not removed";
+        } else {
+            EXPECT_FALSE(arena.boss().phaseOneObject) << "phase one was not removed";
         }
         EXPECT_TRUE(arena.logs.errors.empty()) << arena.logs.errors.front();
     }

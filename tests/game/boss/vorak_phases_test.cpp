@@ -40,6 +40,7 @@ TEST(VorakPhaseOne, WindsUpChargesIntoTheWallAndIsOpenOnlyWhileStunned) {
     EXPECT_EQ(one.enemyHealth, health - 5);
 
     ASSERT_TRUE(arena.Until([&] { return !one.IsStunned(); }, 4));
+    arena.game.Step();
     EXPECT_TRUE(one.invincible);
     EXPECT_EQ(one.FacingDirection(), 1) << "turns away from the wall";
     EXPECT_TRUE(arena.logs.errors.empty()) << arena.logs.errors.front();
