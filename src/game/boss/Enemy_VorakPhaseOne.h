@@ -5,7 +5,6 @@
 
 namespace ff {
 
-
 /// Vorak's first form, a charger. It patrols armoured; once the dinosaur is inside its detection circle it
 /// lowers its head for a moment and charges along its line of sight. Running into a wall stuns it with a
 /// heavy shake and starts the rock rain; only while stunned can it be hurt. When the stun wears off it turns

@@ -24,11 +24,11 @@ namespace ff::test {
 
 constexpr int Frames(float seconds) { return static_cast<int>(seconds * 60 + 0.5f); }
 
-constexpr float LeftLedgeTop = 3;  // the plank ledge from x = 17 to 21
-constexpr float LedgeX = 19;       // the middle of the left ledge
-constexpr float EntryX = 24;       // on the floor just past the entry area
-constexpr float CorridorX = 10;    // before the left gate
-constexpr float ArenaMiddleX = 32; // where the second form lands and the switch shows
+constexpr float LeftLedgeTop = 3.3f; // the plank ledge from x = 17 to 21
+constexpr float LedgeX = 19;         // the middle of the left ledge
+constexpr float EntryX = 24;         // on the floor just past the entry area
+constexpr float CorridorX = 10;      // before the left gate
+constexpr float ArenaMiddleX = 32;   // where the second form lands and the switch shows
 constexpr float PlayerHalfHeight = 0.9f;
 
 struct BossArena {

@@ -108,7 +108,7 @@ TEST(BossEncounter, RunsToItsEndWhenAPhaseRemovedItselfByItsOwnDeath) {
             arena.boss().phaseTwoEnemy->enemyHealth = 1;
             arena.boss().phaseTwoEnemy->Damage(1, true);
         } else {
-            arena.one().Damage(100, true);
+            arena.one().Damage(arena.one().enemyHealth, true); // from above 50 straight to 0
             ASSERT_TRUE(arena.Until([&] { return arena.Find("/Vorak/PhaseTwo")->ActiveSelf(); }, 1.5f))
                 << "no second form";
             arena.jumper().Damage(100, true);

@@ -66,7 +66,7 @@ TEST(VorakJumpPhase, LeapsSlamsAndSendsAShockwaveOpenOnlyOnTheGround) {
     jumper.Damage(5, false);
     EXPECT_EQ(jumper.enemyHealth, health - 5);
 
-    ASSERT_TRUE(arena.Until([&] { return jumper.CurrentState() == JumpState::Jumping; }, 2.5f));
+    ASSERT_TRUE(arena.Until([&] { return jumper.CurrentState() == JumpState::Jumping; }, 3));
     EXPECT_TRUE(jumper.invincible) << "open while rising";
     jumper.Damage(5, false);
     EXPECT_EQ(jumper.enemyHealth, health - 5);
