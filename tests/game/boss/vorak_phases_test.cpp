@@ -1,6 +1,7 @@
 // Vorak's three forms through their real templates in the real arena: each goes through its whole cycle,
 // warns before it attacks, hurts the dinosaur, and can be hurt only while it is open.
 #include "boss_arena.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "game/spawners/HazardSpawner.h"
 
@@ -19,6 +20,8 @@ TEST(VorakPhaseOne, WindsUpChargesIntoTheWallAndIsOpenOnlyWhileStunned) {
     int health = one.enemyHealth;
 
     ASSERT_TRUE(arena.Until([&] { return one.IsWindingUp(); }, 3)) << "no wind-up";
+    arena.game.Step(3);
+    EXPECT_EQ(arena.Find("/Vorak/PhaseOne")->Get<Animator>()->State(), "windup");
     EXPECT_NEAR(arena.Find("/Vorak/PhaseOne")->Get<Body>()->Velocity().x, 0, 0.01f)
         << "it stands for the warning";
     one.Damage(5, false);
@@ -66,7 +69,10 @@ TEST(VorakJumpPhase, LeapsSlamsAndSendsAShockwaveOpenOnlyOnTheGround) {
     jumper.Damage(5, false);
     EXPECT_EQ(jumper.enemyHealth, health - 5);
 
-    ASSERT_TRUE(arena.Until([&] { return jumper.CurrentState() == JumpState::Jumping; }, 3));
+    Animator& anim = *arena.Find("/Vorak/PhaseTwo")->Get<Animator>();
+    ASSERT_TRUE(arena.Until([&] { return anim.State() == "crouch"; }, 3)) << "no warning before the leap";
+    EXPECT_EQ(jumper.CurrentState(), JumpState::Idle);
+    ASSERT_TRUE(arena.Until([&] { return jumper.CurrentState() == JumpState::Jumping; }, 0.6f));
     EXPECT_TRUE(jumper.invincible) << "open while rising";
     jumper.Damage(5, false);
     EXPECT_EQ(jumper.enemyHealth, health - 5);
@@ -158,6 +164,7 @@ TEST(VorakFlier, HangsThenDivesOnTheDinosaurAndIsOpenWhileStunned) {
     float top = arena.flier->Position().y;
     arena.game.Step(Frames(0.4f));
     EXPECT_NEAR(arena.flier->Position().y, top, 0.3f) << "it hangs before the drop";
+    EXPECT_EQ(arena.flier->Get<Animator>()->State(), "dive");
     int before = arena.health();
     ASSERT_TRUE(arena.Until([&] { return phase.IsStunned(); }, 2)) << "never landed";
     EXPECT_LT(arena.health(), before) << "the dive hurt nobody";
