@@ -15,6 +15,8 @@ play() {
         "$build/fernfoot-tool" run "$1" > "$work/out" 2>&1
 }
 mkdir -p "$work/home"
+# Scripts name a scene file by its path; ctest runs them from the build folder.
+arena="$(cd "$(dirname "$0")/../scenes" && pwd)/boss-arena.yaml"
 
 cat > "$work/fight.txt" <<'SCRIPT'
 open MainMenu
@@ -22,7 +24,7 @@ wait 120
 # the three-health difficulty, chosen on the menu
 click Canvas/Menu/Main/Difficulty/Hard
 wait 10
-open tests/scenes/boss-arena.yaml
+open ARENA
 wait 60
 expect health = 3
 # into the arena, past the checkpoint and through the entry area, which shuts the gates behind
@@ -259,6 +261,7 @@ wait 60
 key up d
 wait 120
 SCRIPT
+sed -i "s|^open ARENA$|open $arena|" "$work/fight.txt"
 play "$work/fight.txt" || fail "the fight: $(said)"
 
 cat > "$work/still.txt" <<'SCRIPT'
@@ -266,7 +269,7 @@ open MainMenu
 wait 120
 click Canvas/Menu/Main/Difficulty/Hard
 wait 10
-open tests/scenes/boss-arena.yaml
+open ARENA
 wait 60
 # into the middle of the arena, then not a key more
 key down d
@@ -275,6 +278,7 @@ key up d
 wait 1800
 expect health = 0
 SCRIPT
+sed -i "s|^open ARENA$|open $arena|" "$work/still.txt"
 play "$work/still.txt" || fail "standing still: $(said)"
 
 finish boss_fight
