@@ -34,6 +34,13 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
+#include "game/boss/BossRoomTrigger.h"
+#include "game/boss/Boss_Vorak.h"
+#include "game/boss/Enemty_VorakPhaseTwo.h"
+#include "game/boss/Enemy_VorakPhaseOne.h"
+#include "game/boss/Enemy_Vorak_JumpPhase.h"
+#include "game/boss/VorakDoor.h"
+#include "game/boss/VorakDoorSwitch.h"
 #include "game/camera/CameraManager.h"
 #include "game/checkpoints/Checkpoint.h"
 #include "game/checkpoints/EndPoint.h"
@@ -331,6 +338,13 @@ void RegisterComponents() {
     r.Register<Enemy_FireThrower>("Enemy_FireThrower");
     r.Register<Enemy_Trunk>("Enemy_Trunk");
     r.Register<Trap_ArrowLauncherDown>("Trap_ArrowLauncherDown");
+    r.Register<Enemy_VorakPhaseOne>("Enemy_VorakPhaseOne");
+    r.Register<Enemy_Vorak_JumpPhase>("Enemy_Vorak_JumpPhase");
+    r.Register<Enemty_VorakPhaseTwo>("Enemty_VorakPhaseTwo");
+    r.Register<Boss_Vorak>("Boss_Vorak");
+    r.Register<BossRoomTrigger>("BossRoomTrigger");
+    r.Register<VorakDoor>("VorakDoor");
+    r.Register<VorakDoorSwitch>("VorakDoorSwitch");
     r.Register<InvincibilityPowerUp>("InvincibilityPowerUp");
     r.Register<Dead_Zone>("Dead_Zone");
     r.Register<Trap>("Trap");

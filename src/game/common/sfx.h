@@ -58,6 +58,9 @@ inline constexpr int PodBurst = 180;
 inline constexpr int FireFizzle = 181;
 inline constexpr int NutSpit = 182;
 inline constexpr int BombBlast = 183;
+// The boss
+inline constexpr int BossStunned = 118;
+inline constexpr int BossDoorShake = 122;
 } // namespace Sfx
 
 } // namespace ff
