@@ -31,7 +31,7 @@ namespace ff::tool {
 namespace {
 
 constexpr int MoveFrames = 10;       // a sixth of a second
-constexpr int LookAhead = 2;         // moves tried after each first move
+constexpr int DeepAfter = 6;         // moves without a better score before each choice looks a move further
 constexpr int RolloutFrames = 40;    // after the moves tried, running at the aim until a jump has landed
 constexpr int StuckLimit = 60;       // moves (10 s) without a better score, and the search gives up
 constexpr int ChildSeconds = 60;     // a look-ahead that has not answered by then is taken as lost
@@ -40,6 +40,7 @@ constexpr float WaypointWorth = 1e4; // units of way that passing a point is wor
 constexpr float HeartWorth = 3e3;    // of health kept
 constexpr float FallWorth = 1e6;     // a fall or death and its respawn
 constexpr float GoalWorth = 1e8;
+constexpr double NearWorth = 0.1; // of the way won by the moves themselves, before their run at the aim
 constexpr double Lost = -std::numeric_limits<double>::infinity();
 
 enum class Action { None, ShortJump, LongJump, Bite, Pound, Glide };
@@ -318,8 +319,10 @@ double FinishCopy(const Copy& copy) {
 /// The best score reachable within `depth` more moves, one copy at a time.
 double Explore(Run& run, int depth) {
     if (depth == 0 || run.Finished()) {
+        // Where the moves themselves got to breaks ties between runs that end at the same wall.
+        double near = run.Score();
         run.Rollout();
-        return run.Score();
+        return run.Score() + NearWorth * near;
     }
     double best = Lost;
     for (size_t i = 0; i < LookAheadMoves; ++i) {
@@ -355,7 +358,7 @@ int SearchRoute(App& app, const std::string& planFile, const std::string& outFil
         for (const Move& move : Moves())
             copies.push_back(StartCopy([&] {
                 run.PlayMove(move);
-                return Explore(run, LookAhead - 1);
+                return Explore(run, stuck >= DeepAfter ? 1 : 0);
             }));
         size_t chosen = 0;
         double score = Lost;
@@ -374,6 +377,8 @@ int SearchRoute(App& app, const std::string& planFile, const std::string& outFil
             auto at = run.Where();
             std::fprintf(stderr, "route: stuck at %.1f %.1f on the way to point %zu after %d frames\n",
                          at ? at->x : 0.0f, at ? at->y : 0.0f, run.Next() + 1, run.Frames());
+            // The way as far as it got, to be played and looked at.
+            std::ofstream(outFile + ".part") << plan->prelude << run.Route();
             return 1;
         }
     }
