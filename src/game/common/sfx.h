@@ -45,6 +45,13 @@ inline constexpr int BoulderRoll = 168;
 inline constexpr int BoulderCrumble = 169;
 inline constexpr int LavaGloop = 170;
 inline constexpr int ChainClank = 171;
+// Shooters and their projectiles
+inline constexpr int PlantAttack = 64;
+inline constexpr int ArrowFire = 147;
+inline constexpr int PodBurst = 180;
+inline constexpr int FireFizzle = 181;
+inline constexpr int NutSpit = 182;
+inline constexpr int BombBlast = 183;
 } // namespace Sfx
 
 } // namespace ff
