@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/core/AudioManager.h"
+#include "game/enemies/Bullet.h"
 #include "game/enemies/Enemy.h"
 #include "game/environment/Breakable.h"
 #include "game/environment/Destructible.h"
@@ -65,6 +66,10 @@ bool FossilFurry::HitStops(Collider& other) {
     if (Breakable* prop = object.Get<Breakable>()) {
         prop->DestroyObject();
         return false;
+    }
+    if (Bullet* shot = object.Get<Bullet>()) {
+        shot->DestroyObject(); // the enemy's shot is cancelled
+        return true;
     }
     return false;
 }

@@ -85,12 +85,15 @@ TEST(FruitMagnet, PullsFruitsInReachToTheDinosaurInTheLevelAndAfterAFall) {
         ASSERT_TRUE(field.Upgrade("FruitMagnet")->ActiveSelf());
         int before = PlayerManager::instance()->fruits;
         Vec2 at = field.game.PlayerPosition();
-        Object* fruit = field.Make("templates/pickups/fruit.yaml", at + Vec2(3, 0.5f));
+        Ref<Object> fruit = field.Make("templates/pickups/fruit.yaml", at + Vec2(3, 0.5f));
         Object* far = field.Make("templates/pickups/fruit.yaml", at + Vec2(7, 0.5f));
         field.game.Step(6);
+        ASSERT_TRUE(fruit.Get());
         EXPECT_LT(fruit->Position().x, at.x + 3 - 0.4f) << "pulled at 5 units a second";
         EXPECT_FLOAT_EQ(far->Position().x, at.x + 7) << "out of reach";
-        ASSERT_GE(field.game.StepUntil([&] { return fruit->Get<Fruit_Item>()->IsMovingToUI(); }, Second), 0);
+        ASSERT_GE(field.game.StepUntil(
+                      [&] { return !fruit.Get() || fruit->Get<Fruit_Item>()->IsMovingToUI(); }, Second),
+                  0);
         field.game.StepUntil([&] { return PlayerManager::instance()->fruits > before; }, 3 * Second);
         EXPECT_EQ(PlayerManager::instance()->fruits, before + 1);
         field.game.world.Remove(*far);
@@ -120,21 +123,24 @@ TEST(FruitMagnet, LeavesALostFruitAloneWhileItBlinksAndAThrownOneUntilItCanBeCau
     Vec2 at = field.game.PlayerPosition();
     auto& lost =
         *field.Make("templates/pickups/fruit-lost.yaml", at + Vec2(2.5f, 1))->Get<Fruit_Droped_ByPlayer>();
-    Object& thrown = *field.Make("templates/pickups/fruit-thrown.yaml", at + Vec2(-2.5f, 0.5f));
-    auto& thrownFruit = *thrown.Find("Fruit")->Get<Fruit_Droped_ByPlayer>();
     float lostY = lost.GetObject().Position().y;
-    field.game.Step(2);
-    ASSERT_FALSE(lost.CanBeCollected());
-    ASSERT_FALSE(thrownFruit.CanBeCollected());
+    // A thrown fruit let go straight down behind the dinosaur, so that only the magnet moves it sideways.
+    Object& ball = *field.Make("templates/pickups/fruit-thrown.yaml", at + Vec2(-3, 0));
+    auto& thrown = *ball.Find("Fruit")->Get<Fruit_Droped_ByPlayer>();
+    field.game.Step();
+    ball.Get<Body>()->SetVelocity({0, 0});
+    float ballX = ball.Position().x;
+    field.game.Step(Second * 8 / 10);
+    EXPECT_FALSE(thrown.CanBeCollected());
+    EXPECT_FLOAT_EQ(ball.Position().x, ballX) << "not pulled before 0.9 s";
+    ASSERT_GE(field.game.StepUntil([&] { return thrown.CanBeCollected(); }, Second), 0);
+    field.game.Step(10);
+    EXPECT_GT(ball.Position().x, ballX + 0.5f) << "pulled once catchable";
     // A lost fruit zig-zags sideways on its own; the magnet would pull it down to the dinosaur.
-    field.game.StepUntil([&] { return lost.CanBeCollected(); }, 2 * Second);
+    ASSERT_GE(field.game.StepUntil([&] { return lost.CanBeCollected(); }, Second), 0);
     EXPECT_FLOAT_EQ(lost.GetObject().Position().y, lostY) << "not pulled while it blinks";
     field.game.Step(10);
     EXPECT_LT(lost.GetObject().Position().y, lostY - 0.05f) << "pulled once it can be caught";
-    ASSERT_GE(field.game.StepUntil([&] { return thrownFruit.CanBeCollected(); }, 2 * Second), 0);
-    float thrownX = thrown.Position().x;
-    field.game.Step(10);
-    EXPECT_GT(thrown.Position().x, thrownX + 0.5f) << "pulled once catchable";
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -149,8 +155,8 @@ TEST(XlPound, APoundLandingHitsEveryEnemyInItsCircleSmashesPropsAndPassesOverThe
         Enemy_Snort& shielded = field.Snort(x - 2.5f, 20);
         shielded.invincible = true;
         Enemy_Snort& far = field.Snort(x + 6, 20);
-        Object* crate = field.Make("templates/props/crate.yaml", {x + 1.8f, 0});
-        Object* stone = field.Make("templates/environment/stone-block.yaml", {x - 1.6f, 0.5f});
+        Ref<Object> crate = field.Make("templates/props/crate.yaml", {x + 1.8f, 0.5f});
+        Ref<Object> stone = field.Make("templates/environment/stone-block.yaml", {x - 1.6f, 0.5f});
         field.game.Step(5);
         // Drop on to the ground between them and pound.
         field.game.PlacePlayer({x, 4});
@@ -164,8 +170,8 @@ TEST(XlPound, APoundLandingHitsEveryEnemyInItsCircleSmashesPropsAndPassesOverThe
         EXPECT_EQ(near.enemyHealth, 20 - 8);
         EXPECT_EQ(shielded.enemyHealth, 20);
         EXPECT_EQ(far.enemyHealth, 20);
-        EXPECT_TRUE(crate->IsBeingRemoved() || crate->Get<Breakable>()->IsBroken());
-        EXPECT_TRUE(stone->IsBeingRemoved() || field.game.world.FindByPath("StoneBlock") == nullptr);
+        EXPECT_TRUE(!crate.Get() || crate->Get<Breakable>()->IsBroken());
+        EXPECT_TRUE(!stone.Get() || stone->IsBeingRemoved());
         EXPECT_NE(field.game.world.FindByPath("XlPound"), nullptr) << "the blast shows";
         for (Enemy_Snort* snort : {&near, &shielded, &far}) field.game.world.Remove(snort->GetObject());
         field.game.Step(Second);
@@ -226,18 +232,18 @@ TEST(Fossil, ABiteThrowsOneThatHurtsEvenTheInvincibleWithItsOwnSoundsInTheLevelA
 TEST(Fossil, BreaksCratesAndFliesOnThenStopsAtTheFirstStoneBlockWhichItBreaks) {
     FossilField field;
     float x = field.game.PlayerPosition().x;
-    Object* crate1 = field.Make("templates/props/crate.yaml", {x + 3, 0});
-    Object* crate2 = field.Make("templates/props/crate.yaml", {x + 5, 0});
-    Object* stone = field.Make("templates/environment/stone-block.yaml", {x + 8, 0.9f});
-    Object* stone2 = field.Make("templates/environment/stone-block.yaml", {x + 10, 0.9f});
+    Ref<Object> crate1 = field.Make("templates/props/crate.yaml", {x + 3, 0.5f});
+    Ref<Object> crate2 = field.Make("templates/props/crate.yaml", {x + 5, 0.5f});
+    Ref<Object> stone = field.Make("templates/environment/stone-block.yaml", {x + 8, 0.5f});
+    Ref<Object> stone2 = field.Make("templates/environment/stone-block.yaml", {x + 10, 0.5f});
     field.game.Step(3);
     FossilFurry* fossil = field.Bite();
     ASSERT_NE(fossil, nullptr);
     ASSERT_GE(field.game.StepUntil([&] { return fossil->IsDestroyed(); }, Second), 0);
-    EXPECT_TRUE(crate1->Get<Breakable>()->IsBroken());
-    EXPECT_TRUE(crate2->Get<Breakable>()->IsBroken());
-    EXPECT_TRUE(stone->IsBeingRemoved());
-    EXPECT_FALSE(stone2->IsBeingRemoved());
+    for (Ref<Object>* crate : {&crate1, &crate2})
+        EXPECT_TRUE(!crate->Get() || (*crate)->Get<Breakable>()->IsBroken());
+    EXPECT_TRUE(!stone.Get() || stone->IsBeingRemoved());
+    EXPECT_TRUE(stone2.Get() && !stone2->IsBeingRemoved());
     EXPECT_NEAR(fossil->GetObject().Position().x, x + 8 - 0.85f, 0.4f) << "stopped at the block";
 }
 
@@ -292,13 +298,12 @@ TEST(Droppings, ALandingBurstsHarmlesslyAndItsCloudHurtsTheEnemyThatWalksIntoIt)
     UpgradeField field("DinoDroppings");
     field.game.StepUntil([&] { return !field.All<DinoSmell>().empty(); }, 2 * Second);
     ASSERT_EQ(field.All<DinoSmell>().size(), 1u) << "the first dropping's cloud";
-    DinoSmell& cloud = *field.All<DinoSmell>().front();
-    Object& cloudObject = cloud.GetObject();
+    Ref<Object> cloud = &field.All<DinoSmell>().front()->GetObject();
     field.game.Step(Second);
-    EXPECT_FALSE(cloudObject.IsBeingRemoved()) << "lingers";
-    EXPECT_EQ(cloudObject.tag, "DinoSmell");
+    ASSERT_TRUE(cloud.Get() && !cloud->IsBeingRemoved()) << "lingers";
+    EXPECT_EQ(cloud->tag, "DinoSmell");
     // A snort walks into it.
-    float cloudX = cloudObject.Position().x;
+    float cloudX = cloud->Position().x;
     Enemy_Snort& snort = field.Snort(cloudX - 3, 20);
     snort.speed = 2;
     field.Plays("");
@@ -307,8 +312,7 @@ TEST(Droppings, ALandingBurstsHarmlesslyAndItsCloudHurtsTheEnemyThatWalksIntoIt)
     EXPECT_EQ(snort.enemyHealth, 20 - 10);
     EXPECT_GE(field.Plays("smell_cloud"), 1);
     field.game.Step();
-    EXPECT_TRUE(field.All<DinoSmell>().empty() || cloudObject.IsBeingRemoved())
-        << "gone at the end of that frame";
+    EXPECT_FALSE(cloud.Get()) << "gone at the end of that frame";
 }
 
 TEST(Droppings, ACloudThatHurtNobodyGoesEightSecondsAfterItLanded) {
