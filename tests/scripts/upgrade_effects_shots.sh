@@ -32,6 +32,7 @@ choose() {
         if [ "$name" = "$1" ]; then echo "store $name 1"; else echo "store $name 0"; fi
     done
     to_upgrades_panel
+    [ "$1" = none ] && return
     echo "open tests/scenes/upgrade-effects.yaml"
     echo "wait 150"
 }
@@ -67,6 +68,14 @@ shot $shots/xl-3.png
 SCRIPT
     choose FossilFurry
     cat <<SCRIPT
+key down k
+wait 2
+key up k
+wait 2
+shot $shots/fossil-1.png
+wait 8
+shot $shots/fossil-2.png
+wait 30
 key down a
 wait 2
 key up a
@@ -75,40 +84,42 @@ key down k
 wait 2
 key up k
 wait 5
-shot $shots/fossil-1.png
-wait 6
-shot $shots/fossil-2.png
-wait 12
 shot $shots/fossil-3.png
+wait 12
+shot $shots/fossil-4.png
 wait 60
 SCRIPT
     choose DinoDroppings
     cat <<SCRIPT
 wait 10
 shot $shots/droppings-1.png
-wait 60
+wait 50
 shot $shots/droppings-2.png
-key down d
-wait 12
-key up d
-wait 100
+key down space
+wait 20
+key up space
+wait 4
 shot $shots/droppings-3.png
+wait 10
+shot $shots/droppings-4.png
+wait 30
+shot $shots/droppings-5.png
 SCRIPT
+    choose none
     cat <<SCRIPT
-store DinoDroppings 0
 open tests/scenes/jeep.yaml
 wait 150
+shot $shots/jeep-0.png
 key down d
 wait 60
 key up d
-wait 60
+wait 40
 key down a
-wait 20
+wait 18
 shot $shots/jeep-1.png
-wait 30
 key up a
 key down d
-wait 30
+wait 40
 shot $shots/jeep-2.png
 key up d
 SCRIPT
@@ -117,8 +128,8 @@ SCRIPT
 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOME="$work/home" XDG_DATA_HOME="$work/home" \
     "$build/fernfoot-tool" run "$work/script.txt" --size 1280x720 > "$work/out" 2>&1 || fail "the run: $(said)"
 grep -q '^error' "$work/out" && fail "errors logged: $(said)"
-for shot in magnet-0 magnet-1 magnet-2 xl-1 xl-2 xl-3 fossil-1 fossil-2 fossil-3 droppings-1 droppings-2 \
-    droppings-3 jeep-1 jeep-2; do
+for shot in magnet-0 magnet-1 magnet-2 xl-1 xl-2 xl-3 fossil-1 fossil-2 fossil-3 fossil-4 droppings-1 \
+    droppings-2 droppings-3 droppings-4 droppings-5 jeep-0 jeep-1 jeep-2; do
     [ -s "$shots/$shot.png" ] || fail "no shot $shot"
 done
 

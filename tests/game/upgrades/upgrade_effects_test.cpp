@@ -326,14 +326,28 @@ TEST(Droppings, ACloudThatHurtNobodyGoesEightSecondsAfterItLanded) {
     EXPECT_FALSE(cloud.Get()) << "gone by 9 s";
 }
 
-TEST(Droppings, ADroppingThatFallsOnAnEnemyFinishesIt) {
-    UpgradeField field("");
-    Enemy_Snort& snort = field.Snort(5, 3);
-    field.game.Step(5);
-    auto& dropping = *field.Make("templates/upgrades/dropping.yaml", {5, 3})->Get<Droppings>();
-    dropping.SetupSpeed(0, -5);
-    ASSERT_GE(field.game.StepUntil([&] { return dropping.IsDestroyed(); }, Second), 0);
-    EXPECT_LE(snort.enemyHealth, 0);
+TEST(Droppings, ADroppingFallsThroughZonesToWhatItLandsOnAndFinishesAnEnemyThere) {
+    struct Case {
+        const char* what;
+        const char* scene;
+        bool enemy;
+    };
+    // The jeep scene's camera zone covers the whole ground.
+    for (Case c : {Case{"on a snort", "flat.yaml", true}, Case{"inside a camera zone", "jeep.yaml", false}}) {
+        SCOPED_TRACE(c.what);
+        UpgradeField field("", c.scene);
+        constexpr float X = 20;
+        Enemy_Snort* snort = c.enemy ? &field.Snort(X, 3) : nullptr;
+        field.game.Step(5);
+        auto& dropping = *field.Make("templates/upgrades/dropping.yaml", {X, 4})->Get<Droppings>();
+        dropping.SetupSpeed(0, -5);
+        ASSERT_GE(field.game.StepUntil([&] { return dropping.IsDestroyed(); }, Second), 0);
+        float landedOn = c.enemy ? SnortCentre + 0.5f : 0;
+        EXPECT_NEAR(dropping.GetObject().Position().y, landedOn + 0.25f, 0.5f);
+        if (snort) {
+            EXPECT_LE(snort->enemyHealth, 0);
+        }
+    }
 }
 
 TEST(Droppings, ArmedCloudsClearNewOnesThatReachThem) {
