@@ -5,9 +5,12 @@
 # boost taken in the jeep. The runs fail on any logged error or a missed expectation. Set SHOTS=DIR to keep
 # the pictures: DIR/magnet-1.png and so on.
 set -euo pipefail
-build=$1
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=lib/checks.sh
-source "$(dirname "$0")/lib/checks.sh"
+source "$here/lib/checks.sh"
+# Test scenes are opened by their path from the top of the source tree.
+cd "$here/../.."
 shots=${SHOTS:-$work/shots}
 mkdir -p "$shots" "$work/home"
 
