@@ -20,6 +20,7 @@
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,9 @@ constexpr float RespawnDelay = 1;    // seconds from a fall to the dinosaur comi
 
 struct UpgradeField {
     /// The flat ground with `upgrade` switched on through the panel's saved choice (none for "").
-    explicit UpgradeField(const std::string& upgrade, const std::string& scene = "flat.yaml") {
+    explicit UpgradeField(const std::string& upgrade, const std::string& scene = "flat.yaml",
+                          std::map<std::string, std::string> files = {})
+        : game(1, std::move(files)) {
         if (!upgrade.empty()) {
             game.store.SetInt(upgrade, 1);
             game.Load("upgrades.yaml");
@@ -70,6 +73,12 @@ struct UpgradeField {
         return count;
     }
     template <typename T> std::vector<T*> All() { return game.world.FindAllByType<T>(); }
+    /// A bite on the ground; the fossil it threw, if any.
+    FossilFurry* Bite() {
+        game.PlayerComponent().OnAttack();
+        auto fossils = All<FossilFurry>();
+        return fossils.empty() ? nullptr : fossils.back();
+    }
     LogCapture logs;
     GameWorld game;
     WorldAudio* audio = nullptr;
@@ -198,11 +207,6 @@ TEST(XlPound, WithTheUpgradeOffAPoundLandingMakesNoBlast) {
 
 struct FossilField : UpgradeField {
     FossilField() : UpgradeField("FossilFurry") {}
-    FossilFurry* Bite() {
-        game.PlayerComponent().OnAttack();
-        auto fossils = All<FossilFurry>();
-        return fossils.empty() ? nullptr : fossils.back();
-    }
 };
 
 TEST(Fossil, ABiteThrowsOneThatHurtsEvenTheInvincibleWithItsOwnSoundsInTheLevelAndAfterAFall) {
@@ -262,6 +266,41 @@ TEST(Fossil, IgnoresWhatItMeetsInItsFirstMomentAndTriggersWithoutMarks) {
     EXPECT_FALSE(fossil->IsDestroyed()) << "a fruit and a checkpoint do not stop it";
     EXPECT_EQ(close.enemyHealth, 20) << "met before it was armed";
     EXPECT_GT(fossil->GetObject().Position().x, x + 4);
+}
+
+// Something with none of the fossil's marks, but marked by a stopper of its own.
+const char* MarkedPost = R"(
+name: MarkedPost
+layer: Default
+components:
+  - type: FurryDestroy
+  - type: BoxCollider
+    isTrigger: true
+    size: [0.5, 3]
+)";
+
+TEST(Fossil, StopsAtTrapsKillAreasMarkedThingsAndEnemyShotsWhichItCancels) {
+    struct Case {
+        const char* what;
+        const char* templatePath;
+        float y; // of the thing, over the flat ground
+    };
+    for (Case c : {Case{"a spiked trap", "templates/traps/spike-block.yaml", 0},
+                   Case{"a kill area", "templates/zones/kill-zone.yaml", 0.3f},
+                   Case{"a marked post", "marked-post.yaml", 1},
+                   Case{"an enemy shot", "templates/projectiles/seed.yaml", 0.9f}}) {
+        SCOPED_TRACE(c.what);
+        UpgradeField field("FossilFurry", "flat.yaml", {{"marked-post.yaml", MarkedPost}});
+        float x = field.game.PlayerPosition().x;
+        Ref<Object> thing = field.Make(c.templatePath, {x + 4, c.y});
+        field.game.Step(2);
+        FossilFurry* fossil = field.Bite();
+        ASSERT_NE(fossil, nullptr);
+        ASSERT_GE(field.game.StepUntil([&] { return fossil->IsDestroyed(); }, Second), 0) << "flew on";
+        EXPECT_LT(fossil->GetObject().Position().x, x + 4.5f) << "stopped at it, not past it";
+        bool shot = std::string(c.templatePath).find("projectiles") != std::string::npos;
+        EXPECT_EQ(!thing.Get() || thing->IsBeingRemoved(), shot) << "only an enemy shot is cancelled";
+    }
 }
 
 TEST(Fossil, ABiteInTheJeepThrowsNone) {
