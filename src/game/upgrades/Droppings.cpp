@@ -19,7 +19,8 @@ void Droppings::SetupSpeed(float x, float y) {
     ySpeed = y;
 }
 
-void Droppings::Start() {
+// Taken when it is made: a dropping may touch something in the frame it appears, before its start-up.
+void Droppings::Awake() {
     rb = GetObject().Get<Body>();
     animator = GetObject().Get<Animator>();
 }

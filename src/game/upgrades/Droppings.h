@@ -32,7 +32,7 @@ public:
     void PlayBulletSFX(int sfxToPlay);
     bool IsDestroyed() const { return isDestroyed; }
 
-    void Start() override;
+    void Awake() override;
     void Update(float dt) override;
     void OnAreaEntered(Collider& other) override;
 

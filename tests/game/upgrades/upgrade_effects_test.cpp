@@ -376,28 +376,28 @@ TEST(Droppings, ADroppingFallsThroughZonesToWhatItLandsOnAndFinishesAnEnemyThere
         SCOPED_TRACE(c.what);
         UpgradeField field("", c.scene);
         constexpr float X = 20;
-        Enemy_Snort* snort = c.enemy ? &field.Snort(X, 3) : nullptr;
+        Ref<Object> snort = c.enemy ? &field.Snort(X, 3).GetObject() : nullptr;
         field.game.Step(5);
         auto& dropping = *field.Make("templates/upgrades/dropping.yaml", {X, 4})->Get<Droppings>();
         dropping.SetupSpeed(0, -5);
         ASSERT_GE(field.game.StepUntil([&] { return dropping.IsDestroyed(); }, Second), 0);
         float landedOn = c.enemy ? SnortCentre + 0.5f : 0;
         EXPECT_NEAR(dropping.GetObject().Position().y, landedOn + 0.25f, 0.5f);
-        if (snort) {
-            EXPECT_LE(snort->enemyHealth, 0);
+        if (c.enemy) {
+            EXPECT_TRUE(!snort.Get() || snort->IsBeingRemoved()) << "finished";
         }
     }
 }
 
 TEST(Droppings, ArmedCloudsClearNewOnesThatReachThem) {
     UpgradeField field("");
-    Object* first = field.Make("templates/upgrades/smell-cloud.yaml", {5, 0.6f});
+    Ref<Object> first = field.Make("templates/upgrades/smell-cloud.yaml", {5, 0.6f});
     field.game.Step(Second / 2);
     ASSERT_TRUE(first->Get<DinoSmell>()->CanCheckOverlap());
-    Object* second = field.Make("templates/upgrades/smell-cloud.yaml", {5.3f, 1.2f});
+    Ref<Object> second = field.Make("templates/upgrades/smell-cloud.yaml", {5.3f, 1.2f});
     field.game.Step(3);
-    EXPECT_TRUE(second->IsBeingRemoved() || !field.game.world.FindByPath("SmellCloud"));
-    EXPECT_FALSE(first->IsBeingRemoved());
+    EXPECT_FALSE(second.Get()) << "cleared by the armed one";
+    EXPECT_TRUE(first.Get() && !first->IsBeingRemoved());
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -405,8 +405,8 @@ TEST(Droppings, ArmedCloudsClearNewOnesThatReachThem) {
 
 TEST(JeepBoost, PassedOnFootItStaysAndDrivenThroughItBoostsTheJeepForFiveSecondsAndGoes) {
     UpgradeField field("", "jeep.yaml");
-    Object* boost = field.game.world.FindByPath("JeepBoost");
-    ASSERT_NE(boost, nullptr);
+    Ref<Object> boost = field.game.world.FindByPath("JeepBoost");
+    ASSERT_TRUE(boost.Get());
     Player& player = field.game.PlayerComponent();
     field.game.Key("d", true);
     ASSERT_GE(field.game.StepUntil([&] { return player.IsInJeep(); }, 2 * Second), 0) << "ran on to the jeep";
@@ -417,7 +417,7 @@ TEST(JeepBoost, PassedOnFootItStaysAndDrivenThroughItBoostsTheJeepForFiveSeconds
     field.game.Key("a", true);
     ASSERT_GE(field.game.StepUntil([&] { return player.IsJeepSpeedBoosted(); }, 2 * Second), 0);
     float boostedAt = field.game.world.Time();
-    EXPECT_TRUE(boost->IsBeingRemoved());
+    EXPECT_TRUE(!boost.Get() || boost->IsBeingRemoved());
     EXPECT_EQ(field.Plays("jeep_boost"), 1);
     field.game.Key("a", false);
     field.game.Key("d", true);
