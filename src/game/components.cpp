@@ -189,9 +189,17 @@
 #include "game/ui/TipToggleButton.h"
 #include "game/ui/UIRaycastDebugger.h"
 #include "game/ui/VolumeController_UI.h"
+#include "game/upgrades/DinoDroppings.h"
+#include "game/upgrades/DinoSmell.h"
+#include "game/upgrades/Droppings.h"
+#include "game/upgrades/FossilFurry.h"
+#include "game/upgrades/FruitFinder.h"
+#include "game/upgrades/FurryDestroy.h"
+#include "game/upgrades/JeepSpeedBoost.h"
 #include "game/upgrades/UpGradeMenu.h"
 #include "game/upgrades/UpgradeUnlock.h"
 #include "game/upgrades/Upgrades.h"
+#include "game/upgrades/XlPound.h"
 
 namespace ff {
 
@@ -262,6 +270,14 @@ void RegisterComponents() {
     r.Register<SkinSelection_UI>("SkinSelection_UI");
     r.Register<Upgrades>("Upgrades");
     r.Register<UpgradeUnlock>("UpgradeUnlock");
+    r.Register<FruitFinder>("FruitFinder");
+    r.Register<XlPound>("XlPound");
+    r.Register<FossilFurry>("FossilFurry");
+    r.Register<FurryDestroy>("FurryDestroy");
+    r.Register<DinoDroppings>("DinoDroppings");
+    r.Register<Droppings>("Droppings");
+    r.Register<DinoSmell>("DinoSmell");
+    r.Register<JeepSpeedBoost>("JeepSpeedBoost");
     r.Register<UpGradeMenu>("UpGradeMenu");
     r.Register<CrunchButton_UI>("CrunchButton_UI");
     r.Register<CameraManager>("CameraManager");

@@ -18,6 +18,8 @@
 #include "game/environment/Destructible.h"
 #include "game/environment/FallingGround.h"
 #include "game/environment/TurtleTalk.h"
+#include "game/upgrades/FossilFurry.h"
+#include "game/upgrades/FruitFinder.h"
 
 namespace ff {
 
@@ -36,6 +38,10 @@ constexpr float InvincibleAnimationSpeed = 1.2f;
 constexpr float SpeedBoostAnimationSpeed = 2;
 constexpr float JeepBoostAnimationSpeed = 1.5f;
 using Shake = PlayerManager::ShakeSize;
+// The upgrade children, named as the upgrades panel names them.
+constexpr const char* FruitMagnetUpgrade = "FruitMagnet";
+constexpr const char* ExtraLargePoundUpgrade = "XlGroundPound";
+constexpr const char* FossilUpgrade = "FossilFurry";
 } // namespace
 
 void Player::Describe(Schema<Player>& schema) {
@@ -44,6 +50,8 @@ void Player::Describe(Schema<Player>& schema) {
         .Field("landing", &Player::landing)
         .Field("groundPoundFX", &Player::groundPoundFX)
         .Field("XlGroundPoundFX", &Player::XlGroundPoundFX)
+        .Field("fossilFurryFX", &Player::fossilFurryFX)
+        .Field("bulletSpeed", &Player::bulletSpeed)
         .Field("testingOnPc", &Player::testingOnPc)
         .Field("moveSpeed", &Player::moveSpeed)
         .Field("jumpforce", &Player::jumpforce)
@@ -389,8 +397,7 @@ void Player::Landing() {
     if (!isPounding) return;
     isPounding = false;
     AudioManager::instance()->PlaySFX(Sfx::PoundLanding);
-    Object* extraLarge = GetObject().Find("XlGroundPound");
-    bool large = extraLarge && extraLarge->ActiveSelf();
+    bool large = ActiveUpgrade(ExtraLargePoundUpgrade) != nullptr;
     PlayerManager::instance()->ScreenShake(facingDirection, large ? Shake::ExtraLarge : Shake::Large);
     const TemplateRef& effect = large ? XlGroundPoundFX : groundPoundFX;
     if (!effect.Empty())
@@ -486,9 +493,10 @@ void Player::OnAttack() {
         OnGroundPound();
         return;
     }
+    bool fossil = !inJeep && ThrowFossil();
     attacking = attackStarted = isCrunch = true;
     timer = 0;
-    AudioManager::instance()->PlaySFX(Sfx::Bite);
+    AudioManager::instance()->PlaySFX(fossil ? Sfx::FossilBite : Sfx::Bite);
     CheckForEnemy();
     if (!inJeep) return;
     // The jeep's ram shows for a moment; its bite sound already played above, once.
@@ -496,6 +504,22 @@ void Player::OnAttack() {
         fx->SetActive(true);
         StartRoutine(HideJeepAttackFX());
     }
+}
+
+// The fossil flies straight ahead from where the dinosaur stands.
+bool Player::ThrowFossil() {
+    if (!ActiveUpgrade(FossilUpgrade) || fossilFurryFX.Empty()) return false;
+    Object* fossil =
+        GetWorld().Instantiate(fossilFurryFX.path, GetObject().Position(), GetObject().Rotation());
+    if (!fossil) return false;
+    if (FossilFurry* flight = fossil->Get<FossilFurry>())
+        flight->SetupSpeed(bulletSpeed * static_cast<float>(facingDirection), 0);
+    return true;
+}
+
+Object* Player::ActiveUpgrade(const char* upgradeName) const {
+    Object* child = GetObject().Find(upgradeName);
+    return child && child->ActiveSelf() ? child : nullptr;
 }
 
 Routine Player::HideJeepAttackFX() {
@@ -710,6 +734,8 @@ void Player::KnockBack(const Object& damageTransform) {
     canJumpOnEnemy = false;
     Invoke("AllowEnemyJump", EnemyJumpLock);
     canMove = isJumpButtonHeld = isGliding = false;
+    if (Object* magnet = ActiveUpgrade(FruitMagnetUpgrade))
+        if (FruitFinder* finder = magnet->Get<FruitFinder>()) finder->Deactivate();
 }
 
 void Player::CancelKnockback() {

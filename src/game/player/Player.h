@@ -146,6 +146,9 @@ private:
     Routine HideJeepAttackFX();
     bool AlreadyHit(const Collider& collider) const;
     Vec2 ProbeCentre(const Ref<Object>& probe) const;
+    /// The upgrade child of that name, when it is switched on.
+    Object* ActiveUpgrade(const char* upgradeName) const;
+    bool ThrowFossil();
 
     // References and effects
     std::vector<LayerStats> layerStats;
@@ -157,6 +160,7 @@ private:
     TemplateRef landing;
     TemplateRef groundPoundFX;
     TemplateRef XlGroundPoundFX;
+    TemplateRef fossilFurryFX; // thrown with a bite while the fossil upgrade is on
 
     // Tuning
     float moveSpeed = 0;
@@ -202,6 +206,7 @@ private:
     Ref<Object> jeepLight;
     Ref<Puppet> skinLook; // the drawing each skin restyles
     float jeepSpeedBoost = 30;
+    float bulletSpeed = 14; // the thrown fossil's speed, world units a second
 
     // Timers
     float bufferJumpCounter = 0;
