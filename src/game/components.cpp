@@ -39,6 +39,12 @@
 #include "game/checkpoints/EndPoint.h"
 #include "game/checkpoints/RespawnManager.h"
 #include "game/checkpoints/StartPoint.h"
+#include "game/collectibles/Goat.h"
+#include "game/collectibles/GoatCage.h"
+#include "game/collectibles/GoatWall.h"
+#include "game/collectibles/Goat_Pimsy.h"
+#include "game/collectibles/HiddenStar.h"
+#include "game/collectibles/PuzzlePiece.h"
 #include "game/common/AreaEvents.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
@@ -249,6 +255,12 @@ void RegisterComponents() {
     r.Register<ShadowCasterOptimizer>("ShadowCasterOptimizer");
     r.Register<FlickerControl>("FlickerControl");
     r.Register<AreaEvents>("AreaEvents");
+    r.Register<HiddenStar>("HiddenStar");
+    r.Register<PuzzlePiece>("PuzzlePiece");
+    r.Register<Goat>("Goat");
+    r.Register<GoatCage>("GoatCage");
+    r.Register<GoatWall>("GoatWall");
+    r.Register<Goat_Pimsy>("Goat_Pimsy");
     r.Register<Fruit_Item>("Fruit_Item");
     r.Register<Fruit_Droped_ByPlayer>("Fruit_Droped_ByPlayer");
     r.Register<Fruit_DroppedByEnemy>("Fruit_DroppedByEnemy");

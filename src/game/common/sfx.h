@@ -45,6 +45,9 @@ inline constexpr int BoulderRoll = 168;
 inline constexpr int BoulderCrumble = 169;
 inline constexpr int LavaGloop = 170;
 inline constexpr int ChainClank = 171;
+inline constexpr int GoatRescued = 12; // also a puzzle piece picked up
+inline constexpr int HiddenStar = 94;
+inline constexpr int GoatBleat = 200;
 } // namespace Sfx
 
 } // namespace ff
