@@ -49,10 +49,14 @@
 #include "game/core/PuzzleManager.h"
 #include "game/core/SoundEffectPlayer.h"
 #include "game/core/StarManager.h"
+#include "game/cutscenes/CutsceneEnter.h"
 #include "game/cutscenes/DialogueController.h"
 #include "game/cutscenes/DialogueEndGameControler.h"
+#include "game/cutscenes/EndGameCutscene.h"
+#include "game/cutscenes/Stop_Background_Music.h"
 #include "game/cutscenes/TimeLineEndGame.h"
 #include "game/cutscenes/TimelineManager.h"
+#include "game/cutscenes/TobbleCutscene.h"
 #include "game/effects/InteractableWater.h"
 #include "game/effects/WaterTriggerHandler.h"
 #include "game/enemies/Enemy.h"
@@ -358,6 +362,10 @@ void RegisterComponents() {
     r.Register<TimeLineEndGame>("TimeLineEndGame");
     r.Register<DialogueController>("DialogueController");
     r.Register<DialogueEndGameControler>("DialogueEndGameControler");
+    r.Register<CutsceneEnter>("CutsceneEnter");
+    r.Register<EndGameCutscene>("EndGameCutscene");
+    r.Register<TobbleCutscene>("TobbleCutscene");
+    r.Register<Stop_Background_Music>("Stop_Background_Music");
     RegisterLevelSections();
 }
 
