@@ -45,6 +45,11 @@ inline constexpr int BoulderRoll = 168;
 inline constexpr int BoulderCrumble = 169;
 inline constexpr int LavaGloop = 170;
 inline constexpr int ChainClank = 171;
+// Cutscenes
+inline constexpr int TobbleChirp = 208;
+inline constexpr int CageBreak = 209;
+inline constexpr int TobbleBabble = 210;
+inline constexpr int WemboBabble = 211;
 } // namespace Sfx
 
 } // namespace ff
