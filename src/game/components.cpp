@@ -55,6 +55,14 @@
 #include "game/core/PuzzleManager.h"
 #include "game/core/SoundEffectPlayer.h"
 #include "game/core/StarManager.h"
+#include "game/cutscenes/CutsceneEnter.h"
+#include "game/cutscenes/DialogueController.h"
+#include "game/cutscenes/DialogueEndGameControler.h"
+#include "game/cutscenes/EndGameCutscene.h"
+#include "game/cutscenes/Stop_Background_Music.h"
+#include "game/cutscenes/TimeLineEndGame.h"
+#include "game/cutscenes/TimelineManager.h"
+#include "game/cutscenes/TobbleCutscene.h"
 #include "game/effects/InteractableWater.h"
 #include "game/effects/WaterTriggerHandler.h"
 #include "game/enemies/Enemy.h"
@@ -202,6 +210,7 @@ void RegisterComponents() {
     r.Register<VirtualCamera>("VirtualCamera");
     r.Register<ImpulseSource>("ImpulseSource");
     r.Register<Animator>("Animator");
+    r.Register<TimelinePlayer>("TimelinePlayer");
     r.Register<ParticleSystem>("ParticleSystem");
     r.Register<Light2D>("Light2D");
     r.Register<ShadowCaster2D>("ShadowCaster2D");
@@ -360,6 +369,15 @@ void RegisterComponents() {
     r.Register<UIRaycastDebugger>("UIRaycastDebugger");
     r.Register<VolumeController_UI>("VolumeController_UI");
     r.Register<ScrollRectScroller>("ScrollRectScroller");
+    // Cutscenes and dialogue
+    r.Register<TimelineManager>("TimelineManager");
+    r.Register<TimeLineEndGame>("TimeLineEndGame");
+    r.Register<DialogueController>("DialogueController");
+    r.Register<DialogueEndGameControler>("DialogueEndGameControler");
+    r.Register<CutsceneEnter>("CutsceneEnter");
+    r.Register<EndGameCutscene>("EndGameCutscene");
+    r.Register<TobbleCutscene>("TobbleCutscene");
+    r.Register<Stop_Background_Music>("Stop_Background_Music");
     RegisterLevelSections();
 }
 

@@ -48,6 +48,11 @@ inline constexpr int ChainClank = 171;
 inline constexpr int GoatRescued = 12; // also a puzzle piece picked up
 inline constexpr int HiddenStar = 94;
 inline constexpr int GoatBleat = 200;
+// Cutscenes
+inline constexpr int TobbleChirp = 208;
+inline constexpr int CageBreak = 209;
+inline constexpr int TobbleBabble = 210;
+inline constexpr int WemboBabble = 211;
 } // namespace Sfx
 
 } // namespace ff
