@@ -12,12 +12,14 @@
 #include "game/common/sfx.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GoatManager.h"
+#include "game/cutscenes/TimelineManager.h"
 
 namespace ff {
 
 void Goat::Start() {
     anim = GetObject().Get<Animator>();
     spriteRenderer = GetObject().Get<Sprite>();
+    timelineManager = GetWorld().FindByType<TimelineManager>();
 }
 
 void Goat::Update(float /*dt*/) { CheckPlayerInRanger(); }
@@ -35,7 +37,7 @@ void Goat::Rescue() {
     if (GoatManager* goats = GoatManager::instance().Get()) goats->CollectGoats(goatNumber);
     AudioManager::instance()->PlaySFX(Sfx::GoatRescued);
     if (Animator* animator = anim.Get()) animator->SetTrigger("free");
-    PlayLevelCutscene(GetWorld());
+    PlayLevelCutscene(timelineManager);
     if (Sprite* cage = spriteRenderer.Get()) cage->SetEnabled(false);
     canTrigger = false;
 }

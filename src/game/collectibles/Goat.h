@@ -8,6 +8,7 @@ namespace ff {
 
 class Animator;
 class Sprite;
+class TimelineManager;
 
 /// One of the seven goats Vorak has caged. The dinosaur's first touch frees it: the rescue is saved at once,
 /// the cage falls away and the level's cutscene plays. Its clips bleat through PlayEnemySFX, heard only while
@@ -47,6 +48,7 @@ private:
     bool canTrigger = true;
     Ref<Animator> anim;
     Ref<Sprite> spriteRenderer; // the cage in front of the goat
+    Ref<TimelineManager> timelineManager;
 };
 
 } // namespace ff

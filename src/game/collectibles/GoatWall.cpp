@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "game/collectibles/LevelCutscene.h"
 #include "game/core/GoatManager.h"
+#include "game/cutscenes/TimelineManager.h"
 
 namespace ff {
 
@@ -16,6 +17,7 @@ constexpr float WarningDuration = 10; // seconds the message shows, and the wall
 
 void GoatWall::Start() {
     if (Object* text = goatText.Get()) text->SetActive(false);
+    timelineManager = GetWorld().FindByType<TimelineManager>();
     spriteRenderer = GetObject().Get<Sprite>();
 }
 
@@ -41,7 +43,7 @@ void GoatWall::CheckGoatCollection() {
 }
 
 void GoatWall::Open() {
-    PlayLevelCutscene(GetWorld());
+    PlayLevelCutscene(timelineManager);
     for (const Ref<Collider>& collider : wallColliders)
         if (Collider* found = collider.Get()) found->SetEnabled(false);
     if (Sprite* picture = spriteRenderer.Get()) picture->SetEnabled(false);

@@ -10,6 +10,7 @@
 namespace ff {
 
 class Sprite;
+class TimelineManager;
 
 /// The gate before Vorak's hall. It opens, with a cutscene, for a dinosaur that has freed all seven goats;
 /// otherwise it shows its message for `warningDuration` seconds and only listens again once that is gone.
@@ -37,6 +38,7 @@ private:
     bool canTrigger = true;
     bool open = false;
     Ref<Sprite> spriteRenderer;
+    Ref<TimelineManager> timelineManager;
 };
 
 } // namespace ff

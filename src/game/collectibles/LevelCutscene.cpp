@@ -1,10 +1,15 @@
 #include "game/collectibles/LevelCutscene.h"
 
 #include "engine/base/log.h"
-#include "engine/scene/world.h"
+#include "game/cutscenes/TimelineManager.h"
 
 namespace ff {
 
-void PlayLevelCutscene(World& /*world*/) { log::Warning("No TimelineManager found in the scene!"); }
+void PlayLevelCutscene(const Ref<TimelineManager>& director) {
+    if (TimelineManager* found = director.Get())
+        found->PlayCutscene();
+    else
+        log::Warning("No TimelineManager found in the scene!");
+}
 
 } // namespace ff

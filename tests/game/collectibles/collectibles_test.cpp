@@ -1,5 +1,6 @@
 // Hidden stars, puzzle pieces, the goats and the goat wall through their real templates: what is saved at the
 // touch, what the HUD shows on arrival, and what each refuses.
+#include "engine/animation/timeline.h"
 #include "engine/audio/world_audio.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/collider.h"
@@ -12,6 +13,8 @@
 #include "game/core/GoatManager.h"
 #include "game/core/PuzzleManager.h"
 #include "game/core/StarManager.h"
+#include "game/cutscenes/TimelineManager.h"
+#include "game/player/Player.h"
 #include "game/ui/InGame_UI.h"
 #include "support/game_world.h"
 #include "support/log_capture.h"
@@ -158,10 +161,11 @@ TEST_F(Collectibles, APuzzlePieceFoundBeforeIsStillThereAndTakingItAgainRecordsN
 // ---------------------------------------------------------------------------------------------------------------
 // Goats
 
-TEST_F(Collectibles, AGoatIsSavedAtTheFirstTouchItsCageBurstsAndLaterTouchesDoNothing) {
+TEST_F(Collectibles, AGoatIsSavedAtTheFirstTouchItsRescuePlaysAndLaterTouchesDoNothing) {
     Open("goat-rescue.yaml");
     Object& cage = At("Pimsy");
     Goat& goat = *cage.Get<Goat>();
+    TimelinePlayer& rescue = *At("Cutscene").Get<TimelinePlayer>();
     game.PlacePlayer({9, StandingY});
     game.Step(2);
     EXPECT_TRUE(cage.Find("Help")->ActiveSelf()) << "walking up to the cage shows the cry for help";
@@ -173,11 +177,17 @@ TEST_F(Collectibles, AGoatIsSavedAtTheFirstTouchItsCageBurstsAndLaterTouchesDoNo
     EXPECT_TRUE(GoatManager::instance()->IsGoatFound(0));
     EXPECT_FALSE(cage.Get<Sprite>()->Enabled()) << "the cage's front is gone";
     EXPECT_EQ(Played("goat_rescued"), 1);
-    EXPECT_EQ(Logged(NoDirector), 1);
-    game.Step(FramesPerSecond);
+    EXPECT_TRUE(rescue.IsPlaying()) << "the level's director plays the rescue";
+    EXPECT_FALSE(game.PlayerComponent().Enabled()) << "the dinosaur stands still for it";
+    game.Step(2 * FramesPerSecond);
     EXPECT_FALSE(cage.Find("CageBack")->ActiveSelf());
     EXPECT_EQ(cage.Find("Help")->LocalScale().x, 0) << "the cry for help is over";
+    EXPECT_FALSE(cage.Find("Look")->ActiveSelf()) << "the caged goat gives way to the one that runs";
+    EXPECT_TRUE(At("PimsyRuns").ActiveSelf());
 
+    At("Cutscene").Get<TimelineManager>()->SkipCutscene();
+    game.Step();
+    ASSERT_TRUE(game.PlayerComponent().Enabled());
     ASSERT_GE(Walk(
                   "a", [&] { return game.PlayerPosition().x < 9; }, 2),
               0);
@@ -185,7 +195,8 @@ TEST_F(Collectibles, AGoatIsSavedAtTheFirstTouchItsCageBurstsAndLaterTouchesDoNo
                   "d", [&] { return game.PlayerPosition().x > 14; }, 2),
               0);
     EXPECT_EQ(Played("goat_rescued"), 0);
-    EXPECT_EQ(Logged(NoDirector), 1);
+    EXPECT_FALSE(rescue.IsPlaying()) << "a freed goat plays no second rescue";
+    EXPECT_EQ(Logged(NoDirector), 0);
 }
 
 TEST_F(Collectibles, AGoatsBleatIsHeardOnlyNearIt) {
@@ -262,6 +273,7 @@ TEST_F(GoatWallTest, WithAllSevenFreeTheGateOpensAtTheFirstTouchAndStaysOpen) {
     EXPECT_FALSE(At("Gate/Barrier").Get<Collider>()->Enabled());
     EXPECT_FALSE(At("Gate").Get<Sprite>()->Enabled());
     EXPECT_EQ(Logged("All goats collected! Barrier removed."), 1);
+    EXPECT_EQ(Logged(NoDirector), 1) << "this gate has no cutscene and opens without one";
     ASSERT_GE(Walk(
                   "d", [&] { return game.PlayerPosition().x > 60; }, 3),
               0)
