@@ -58,9 +58,14 @@ shot $shots/levels.png
 click Canvas/Menu/LevelList/AchievementsButton
 wait 180
 shot $shots/awards.png
+click Canvas/Menu/Achievements/Back
+wait 150
+click Canvas/Menu/Main/Boards/GoalsButton
+wait 150
+shot $shots/goals.png
 SCRIPT
 play_kept "$work/look.txt" || fail "the records after the kill: $(said)"
-for panel in goats levels awards; do
+for panel in goats levels awards goals; do
     [ -s "$shots/$panel.png" ] || fail "no shot of the $panel"
 done
 
