@@ -48,6 +48,7 @@ inline constexpr int ChainClank = 171;
 inline constexpr int GoatRescued = 12; // also a puzzle piece picked up
 inline constexpr int HiddenStar = 94;
 inline constexpr int GoatBleat = 200;
+inline constexpr int GoatBabble = 201; // played by the rescue dialogue, by index
 // Cutscenes
 inline constexpr int TobbleChirp = 208;
 inline constexpr int CageBreak = 209;

@@ -199,6 +199,18 @@ TEST_F(Collectibles, AGoatIsSavedAtTheFirstTouchItsRescuePlaysAndLaterTouchesDoN
     EXPECT_EQ(Logged(NoDirector), 0);
 }
 
+TEST_F(Collectibles, WithoutADirectorAGoatIsStillFreedAndTheLogSaysSo) {
+    Open("collect-three.yaml");
+    Goat& goat = *game.world.FindByType<Goat>();
+    game.PlacePlayer({13, StandingY});
+    ASSERT_GE(Walk(
+                  "d", [&] { return goat.IsFreed(); }, 2),
+              0);
+    EXPECT_EQ(game.store.GetInt(GoatManager::Key(3)), 1);
+    EXPECT_EQ(Logged(NoDirector), 1);
+    EXPECT_TRUE(game.PlayerComponent().Enabled()) << "nothing holds the dinosaur";
+}
+
 TEST_F(Collectibles, AGoatsBleatIsHeardOnlyNearIt) {
     Open("goat-rescue.yaml");
     game.Step(5 * FramesPerSecond); // a whole pass of its clip, from 17 units away
@@ -273,7 +285,10 @@ TEST_F(GoatWallTest, WithAllSevenFreeTheGateOpensAtTheFirstTouchAndStaysOpen) {
     EXPECT_FALSE(At("Gate/Barrier").Get<Collider>()->Enabled());
     EXPECT_FALSE(At("Gate").Get<Sprite>()->Enabled());
     EXPECT_EQ(Logged("All goats collected! Barrier removed."), 1);
-    EXPECT_EQ(Logged(NoDirector), 1) << "this gate has no cutscene and opens without one";
+    TimelinePlayer& cutscene = *At("Cutscene").Get<TimelinePlayer>();
+    EXPECT_TRUE(cutscene.IsPlaying()) << "the level's director plays the gate's cutscene";
+    At("Cutscene").Get<TimelineManager>()->SkipCutscene();
+    game.Step();
     ASSERT_GE(Walk(
                   "d", [&] { return game.PlayerPosition().x > 60; }, 3),
               0)
@@ -284,6 +299,7 @@ TEST_F(GoatWallTest, WithAllSevenFreeTheGateOpensAtTheFirstTouchAndStaysOpen) {
     Walk(
         "d", [&] { return game.PlayerPosition().x > 60; }, 3);
     EXPECT_EQ(Logged("All goats collected! Barrier removed."), 1) << "an open gate never reacts again";
+    EXPECT_FALSE(cutscene.IsPlaying());
 }
 
 } // namespace
