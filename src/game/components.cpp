@@ -46,6 +46,12 @@
 #include "game/checkpoints/EndPoint.h"
 #include "game/checkpoints/RespawnManager.h"
 #include "game/checkpoints/StartPoint.h"
+#include "game/collectibles/Goat.h"
+#include "game/collectibles/GoatCage.h"
+#include "game/collectibles/GoatWall.h"
+#include "game/collectibles/Goat_Pimsy.h"
+#include "game/collectibles/HiddenStar.h"
+#include "game/collectibles/PuzzlePiece.h"
 #include "game/common/AreaEvents.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
@@ -56,6 +62,14 @@
 #include "game/core/PuzzleManager.h"
 #include "game/core/SoundEffectPlayer.h"
 #include "game/core/StarManager.h"
+#include "game/cutscenes/CutsceneEnter.h"
+#include "game/cutscenes/DialogueController.h"
+#include "game/cutscenes/DialogueEndGameControler.h"
+#include "game/cutscenes/EndGameCutscene.h"
+#include "game/cutscenes/Stop_Background_Music.h"
+#include "game/cutscenes/TimeLineEndGame.h"
+#include "game/cutscenes/TimelineManager.h"
+#include "game/cutscenes/TobbleCutscene.h"
 #include "game/effects/InteractableWater.h"
 #include "game/effects/WaterTriggerHandler.h"
 #include "game/enemies/ArcBullet.h"
@@ -225,6 +239,7 @@ void RegisterComponents() {
     r.Register<VirtualCamera>("VirtualCamera");
     r.Register<ImpulseSource>("ImpulseSource");
     r.Register<Animator>("Animator");
+    r.Register<TimelinePlayer>("TimelinePlayer");
     r.Register<ParticleSystem>("ParticleSystem");
     r.Register<Light2D>("Light2D");
     r.Register<ShadowCaster2D>("ShadowCaster2D");
@@ -286,6 +301,12 @@ void RegisterComponents() {
     r.Register<ShadowCasterOptimizer>("ShadowCasterOptimizer");
     r.Register<FlickerControl>("FlickerControl");
     r.Register<AreaEvents>("AreaEvents");
+    r.Register<HiddenStar>("HiddenStar");
+    r.Register<PuzzlePiece>("PuzzlePiece");
+    r.Register<Goat>("Goat");
+    r.Register<GoatCage>("GoatCage");
+    r.Register<GoatWall>("GoatWall");
+    r.Register<Goat_Pimsy>("Goat_Pimsy");
     r.Register<Fruit_Item>("Fruit_Item");
     r.Register<Fruit_Droped_ByPlayer>("Fruit_Droped_ByPlayer");
     r.Register<Fruit_DroppedByEnemy>("Fruit_DroppedByEnemy");
@@ -406,6 +427,15 @@ void RegisterComponents() {
     r.Register<UIRaycastDebugger>("UIRaycastDebugger");
     r.Register<VolumeController_UI>("VolumeController_UI");
     r.Register<ScrollRectScroller>("ScrollRectScroller");
+    // Cutscenes and dialogue
+    r.Register<TimelineManager>("TimelineManager");
+    r.Register<TimeLineEndGame>("TimeLineEndGame");
+    r.Register<DialogueController>("DialogueController");
+    r.Register<DialogueEndGameControler>("DialogueEndGameControler");
+    r.Register<CutsceneEnter>("CutsceneEnter");
+    r.Register<EndGameCutscene>("EndGameCutscene");
+    r.Register<TobbleCutscene>("TobbleCutscene");
+    r.Register<Stop_Background_Music>("Stop_Background_Music");
     RegisterLevelSections();
 }
 

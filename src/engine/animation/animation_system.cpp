@@ -11,6 +11,12 @@ void AnimationSystem::LateUpdate(float dt, float /*realDt*/) {
         if (animator && animator->IsActiveAndEnabled())
             animator->GetWorld().Guard("animation", animator, [&] { animator->Advance(dt); });
     }
+    std::erase_if(timelines, [](auto& t) { return !t || !t->IsPlaying(); });
+    for (size_t i = 0; i < timelines.size(); ++i) {
+        TimelinePlayer* timeline = timelines[i].Get();
+        if (timeline && timeline->IsActiveAndEnabled())
+            timeline->GetWorld().Guard("timeline", timeline, [&] { timeline->Advance(dt); });
+    }
 }
 
 } // namespace ff

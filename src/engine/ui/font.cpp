@@ -12,32 +12,81 @@ namespace {
 constexpr size_t GlyphFields = 8;
 constexpr char32_t Unknown = U'?';
 
-/// A rich-text tag at `at`: its length, and the colour it opens (or none for a closing tag).
+/// A rich-text tag at `at`: its length, what it does, and the colour (0xRRGGBBAA) or size it opens.
 struct Tag {
+    enum class Kind { Colour, Bold, Size } kind = Kind::Colour;
     size_t length = 0;
     bool closes = false;
     unsigned rgba = 0;
+    float size = 0; // a factor on the text's own size
 };
 
-bool ReadTag(const std::u32string& text, size_t at, Tag& tag) {
-    static const std::u32string open = U"<color=#", close = U"</color>";
-    if (text.compare(at, close.size(), close) == 0) {
-        tag = {close.size(), true, 0};
-        return true;
-    }
-    if (text.compare(at, open.size(), open) != 0) return false;
-    size_t end = text.find(U'>', at);
+/// The text between `at` + `prefix` and the next '>', when `text` has `prefix` at `at`.
+bool ReadValue(const std::u32string& text, size_t at, const std::u32string& prefix, std::string& value,
+               size_t& end) {
+    if (text.compare(at, prefix.size(), prefix) != 0) return false;
+    end = text.find(U'>', at);
     if (end == std::u32string::npos) return false;
+    value.clear();
+    for (size_t i = at + prefix.size(); i < end; ++i) value += static_cast<char>(text[i]);
+    return true;
+}
+
+bool ReadColour(const std::u32string& text, size_t at, float /*size*/, Tag& tag) {
     std::string digits;
-    for (size_t i = at + open.size(); i < end; ++i) digits += static_cast<char>(text[i]);
+    size_t end = 0;
+    if (!ReadValue(text, at, U"<color=#", digits, end)) return false;
     if ((digits.size() != 6 && digits.size() != 8) ||
         digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
         return false;
     unsigned value = static_cast<unsigned>(std::stoul(digits, nullptr, 16));
-    tag = {end - at + 1, false, digits.size() == 6 ? (value << 8 | 0xffu) : value};
+    tag = {Tag::Kind::Colour, end - at + 1, false, digits.size() == 6 ? (value << 8 | 0xffu) : value, 0};
     return true;
 }
+
+/// <size=48> sets letters 48 units high; <size=150%> half as high again as the text.
+bool ReadSize(const std::u32string& text, size_t at, float size, Tag& tag) {
+    std::string number;
+    size_t end = 0;
+    if (!ReadValue(text, at, U"<size=", number, end) || number.empty()) return false;
+    bool percent = number.back() == '%';
+    if (percent) number.pop_back();
+    if (number.empty() || number.find_first_not_of("0123456789.") != std::string::npos) return false;
+    float value = std::strtof(number.c_str(), nullptr);
+    float factor = percent ? value / 100 : value / std::max(size, 1.0f);
+    if (!(factor > 0)) return false;
+    tag = {Tag::Kind::Size, end - at + 1, false, 0, factor};
+    return true;
+}
+
+bool ReadTag(const std::u32string& text, size_t at, float size, Tag& tag) {
+    static const std::pair<std::u32string, Tag::Kind> plain[] = {
+        {U"</color>", Tag::Kind::Colour}, {U"</size>", Tag::Kind::Size}, {U"</b>", Tag::Kind::Bold}};
+    for (auto& [word, kind] : plain)
+        if (text.compare(at, word.size(), word) == 0) {
+            tag = {kind, word.size(), true, 0, 0};
+            return true;
+        }
+    if (text.compare(at, 3, U"<b>") == 0) {
+        tag = {Tag::Kind::Bold, 3, false, 0, 0};
+        return true;
+    }
+    return ReadColour(text, at, size, tag) || ReadSize(text, at, size, tag);
+}
 } // namespace
+
+size_t Font::CountVisible(const std::string& text, bool rich) {
+    std::u32string letters = DecodeUtf8(text);
+    size_t count = 0;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        Tag tag;
+        if (rich && letters[i] == U'<' && ReadTag(letters, i, 1, tag))
+            i += tag.length - 1;
+        else
+            ++count;
+    }
+    return count;
+}
 
 std::u32string DecodeUtf8(const std::string& text) {
     std::u32string out;
@@ -107,6 +156,29 @@ const Font::Glyph* Font::Find(char32_t codepoint) const {
     return found == glyphs.end() ? nullptr : &found->second;
 }
 
+static void ApplyTag(const Tag& tag, Font::Layout& layout, std::vector<int>& colourStack,
+                     std::vector<float>& sizeStack, int& boldDepth) {
+    switch (tag.kind) {
+    case Tag::Kind::Colour:
+        if (tag.closes) {
+            if (colourStack.size() > 1) colourStack.pop_back();
+            return;
+        }
+        layout.colours.emplace_back(true, tag.rgba);
+        colourStack.push_back(static_cast<int>(layout.colours.size()) - 1);
+        return;
+    case Tag::Kind::Size:
+        if (!tag.closes)
+            sizeStack.push_back(tag.size);
+        else if (sizeStack.size() > 1)
+            sizeStack.pop_back();
+        return;
+    case Tag::Kind::Bold:
+        boldDepth = std::max(0, boldDepth + (tag.closes ? -1 : 1));
+        return;
+    }
+}
+
 Font::Layout Font::Set(const std::string& text, float size, float maxWidth, bool wrap, bool rich,
                        float lineSpacing) const {
     Layout layout;
@@ -114,6 +186,9 @@ Font::Layout Font::Set(const std::string& text, float size, float maxWidth, bool
     layout.lineHeight = lineHeight * scale * lineSpacing;
     std::u32string letters = DecodeUtf8(text);
     std::vector<int> colourStack{0};
+    std::vector<float> sizeStack{1};
+    int boldDepth = 0;
+    int shown = 0; // visible characters so far, tags aside
     layout.lines.emplace_back();
     float pen = 0;
     size_t lineStartGlyph = 0; // glyphs of the current word start here, for moving it down a line
@@ -127,16 +202,12 @@ Font::Layout Font::Set(const std::string& text, float size, float maxWidth, bool
     for (size_t i = 0; i < letters.size(); ++i) {
         char32_t letter = letters[i];
         Tag tag;
-        if (rich && letter == U'<' && ReadTag(letters, i, tag)) {
-            if (tag.closes) {
-                if (colourStack.size() > 1) colourStack.pop_back();
-            } else {
-                layout.colours.emplace_back(true, tag.rgba);
-                colourStack.push_back(static_cast<int>(layout.colours.size()) - 1);
-            }
+        if (rich && letter == U'<' && ReadTag(letters, i, size, tag)) {
+            ApplyTag(tag, layout, colourStack, sizeStack, boldDepth);
             i += tag.length - 1;
             continue;
         }
+        int order = shown++;
         if (letter == U'\n') {
             newLine();
             continue;
@@ -144,7 +215,8 @@ Font::Layout Font::Set(const std::string& text, float size, float maxWidth, bool
         const Glyph* glyph = Find(letter);
         if (!glyph) continue;
         Line* line = &layout.lines.back();
-        float advance = glyph->advance * scale;
+        float letterScale = scale * sizeStack.back();
+        float advance = glyph->advance * letterScale;
         if (letter == U' ') {
             pen += advance;
             wordStartPen = pen;
@@ -165,22 +237,26 @@ Font::Layout Font::Set(const std::string& text, float size, float maxWidth, bool
                 placed.at.x -= shift;
                 placed.at.y += layout.lineHeight;
                 line->glyphs.push_back(placed);
-                pen = std::max(pen,
-                               placed.at.x - placed.glyph->offset.x * scale + placed.glyph->advance * scale);
+                pen = std::max(pen, placed.at.x + placed.advance - placed.glyph->offset.x * placed.scale);
             }
         }
-        float top = static_cast<float>(layout.lines.size() - 1) * layout.lineHeight;
-        line->glyphs.push_back({glyph,
-                                {pen + glyph->offset.x * scale, top + (ascent + glyph->offset.y) * scale},
-                                glyph->size * scale,
-                                colourStack.back()});
+        float baseline = static_cast<float>(layout.lines.size() - 1) * layout.lineHeight + ascent * scale;
+        line->glyphs.push_back(
+            {glyph,
+             {pen + glyph->offset.x * letterScale, baseline + glyph->offset.y * letterScale},
+             glyph->size * letterScale,
+             colourStack.back(),
+             boldDepth > 0,
+             order,
+             letterScale,
+             advance});
         pen += advance;
     }
     // A line's width is where its last letter's pen stopped; trailing spaces do not count.
     for (auto& line : layout.lines)
         for (auto& placed : line.glyphs)
-            line.width = std::max(line.width, placed.at.x - placed.glyph->offset.x * scale +
-                                                  placed.glyph->advance * scale);
+            line.width =
+                std::max(line.width, placed.at.x - placed.glyph->offset.x * placed.scale + placed.advance);
     return layout;
 }
 

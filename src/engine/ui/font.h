@@ -23,7 +23,11 @@ public:
         const Glyph* glyph;
         Vec2 at;
         Vec2 size;
-        int colour; // index into Layout::colours; 0 is the text's own colour
+        int colour;        // index into Layout::colours; 0 is the text's own colour
+        bool bold = false; // between <b> and </b>: drawn a little heavier
+        int order = 0;     // which visible character of the text it is, tags not counted
+        float scale = 1;   // layout units to a baked pixel, with <size> applied
+        float advance = 0; // layout units to the next letter
     };
     struct Line {
         std::vector<Placed> glyphs;
@@ -40,11 +44,17 @@ public:
     /// Reads the YAML the baker writes; throws a DataError naming `file` when it is broken.
     static Font Parse(const std::string& yaml, const std::string& file);
 
+    /// The characters of `text` a reader sees, spaces and line breaks included and tags not (with `rich`).
+    /// A multi-byte character counts once.
+    static size_t CountVisible(const std::string& text, bool rich);
+
     const std::string& Page() const { return page; }
     const Glyph* Find(char32_t codepoint) const;
     /// Sets `text` at `size` pixels high, breaking lines at spaces (or inside a word too long for a line)
     /// to keep within `maxWidth` when `wrap` is set; "\n" always breaks. With `rich`, <color=#rrggbb> (or
-    /// #rrggbbaa) and </color> colour the letters between them.
+    /// #rrggbbaa) and </color> colour the letters between them, <b> and </b> make them heavier, and
+    /// <size=48> (units) or <size=150%> and </size> size them. Every letter is laid out, so a text typed out
+    /// a letter at a time keeps its line breaks from the start.
     Layout Set(const std::string& text, float size, float maxWidth, bool wrap, bool rich,
                float lineSpacing = 1) const;
 

@@ -5,6 +5,8 @@
 namespace ff {
 
 namespace {
+constexpr float BoldShift = 0.06f; // of a letter's width
+
 Colour TagColour(unsigned rgba, float alpha) {
     Colour c{((rgba >> 24) & 0xff) / 255.0f, ((rgba >> 16) & 0xff) / 255.0f, ((rgba >> 8) & 0xff) / 255.0f,
              (rgba & 0xff) / 255.0f};
@@ -27,13 +29,22 @@ void Text::Emit(UiDraw& draw, const UiBox& box, float alpha) const {
     for (auto& line : layout.lines) {
         float left = area.min.x + (area.Size().x - line.width) * 0.5f * static_cast<float>(column);
         for (auto& placed : line.glyphs) {
+            if (visibleCharacters >= 0 && placed.order >= visibleCharacters) continue;
             Vec2 topLeft{left + placed.at.x, blockTop - placed.at.y};
             Rect letter{box.ToCanvas({topLeft.x, topLeft.y - placed.size.y}),
                         box.ToCanvas({topLeft.x + placed.size.x, topLeft.y})};
             auto& [tagged, rgba] = layout.colours[static_cast<size_t>(placed.colour)];
             Colour shown = tagged ? TagColour(rgba, own.a) : own;
-            draw.Quad(draw.fontTexture, letter, {placed.glyph->uvMin.x, placed.glyph->uvMax.y},
-                      {placed.glyph->uvMax.x, placed.glyph->uvMin.y}, shown);
+            Vec2 uvLow{placed.glyph->uvMin.x, placed.glyph->uvMax.y},
+                uvHigh{placed.glyph->uvMax.x, placed.glyph->uvMin.y};
+            draw.Quad(draw.fontTexture, letter, uvLow, uvHigh, shown);
+            if (placed.bold) {
+                // A second pass a hair to the right thickens every stroke.
+                Vec2 nudge =
+                    box.ToCanvas({topLeft.x + placed.size.x * BoldShift, 0}) - box.ToCanvas({topLeft.x, 0});
+                draw.Quad(draw.fontTexture, {letter.min + Vec2(nudge.x, 0), letter.max + Vec2(nudge.x, 0)},
+                          uvLow, uvHigh, shown);
+            }
         }
     }
 }

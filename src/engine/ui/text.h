@@ -41,7 +41,8 @@ public:
             .Field("alignment", &Text::alignment)
             .Field("wrap", &Text::wrap)
             .Field("richText", &Text::richText)
-            .Field("lineSpacing", &Text::lineSpacing);
+            .Field("lineSpacing", &Text::lineSpacing)
+            .Field("visibleCharacters", &Text::visibleCharacters);
     }
     Text() { raycastTarget = false; }
 
@@ -60,6 +61,8 @@ public:
     bool wrap = true;
     bool richText = true;
     float lineSpacing = 1;
+    /// How many of the visible characters are drawn (a typewriter counts them up); -1 for all.
+    int visibleCharacters = -1;
 };
 
 } // namespace ff

@@ -61,6 +61,16 @@ inline constexpr int BombBlast = 183;
 // The boss
 inline constexpr int BossStunned = 118;
 inline constexpr int BossDoorShake = 122;
+// Stars, pieces and goats
+inline constexpr int GoatRescued = 12; // also a puzzle piece picked up
+inline constexpr int HiddenStar = 94;
+inline constexpr int GoatBleat = 200;
+inline constexpr int GoatBabble = 201; // played by the rescue dialogue, by index
+// Cutscenes
+inline constexpr int TobbleChirp = 208;
+inline constexpr int CageBreak = 209;
+inline constexpr int TobbleBabble = 210;
+inline constexpr int WemboBabble = 211;
 } // namespace Sfx
 
 } // namespace ff

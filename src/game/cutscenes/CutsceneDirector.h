@@ -1,0 +1,127 @@
+#pragma once
+
+#include "engine/animation/timeline.h"
+#include "engine/base/log.h"
+#include "engine/physics/body.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
+#include "game/core/GameManager.h"
+#include "game/core/PlayerManager.h"
+#include "game/player/Player.h"
+
+#include <string>
+
+namespace ff {
+
+/// The one implementation of a cutscene director, shared by the level's and the end game's: both keep their
+/// own fields under the same names and call these steps on themselves. `D` has the director's fields and
+/// `Dialogue()`, the box it drives.
+template <typename D> class CutsceneDirector {
+public:
+    static constexpr const char* NoTimeline = "No cutscene assigned to TimelineManager!";
+    static constexpr const char* NoDialogue = "No DialogueController found in the scene!";
+
+    /// Hooks the skip button's pointer-down and pointer-up to the director's own hold steps.
+    static void HookSkipButton(D& director, const std::string& typeName) {
+        Button* button = director.skipButton.Get();
+        if (!button) return;
+        Object& holder = button->GetObject();
+        auto* relay = holder.template Get<EventTrigger>();
+        if (!relay) relay = &holder.template Add<EventTrigger>();
+        relay->pointerDown.push_back({&director.GetObject(), typeName + ".StartHolding", ""});
+        relay->pointerUp.push_back({&director.GetObject(), typeName + ".StopHolding", ""});
+    }
+
+    /// The player whose control a cutscene takes: the live one now, since respawning makes a new one.
+    static void FindPlayer(D& director) {
+        Player* player = nullptr;
+        if (PlayerManager* manager = PlayerManager::instance().Get()) player = manager->LivingPlayer();
+        if (!player) player = director.GetWorld().template FindByType<Player>();
+        director.playerScript = player;
+        director.rb = player ? player->GetObject().template Get<Body>() : nullptr;
+    }
+
+    /// Start-up: the player there is then, with warnings for what is missing; false when there is none.
+    static bool FindPlayerAtStart(D& director) {
+        FindPlayer(director);
+        if (!director.playerScript) {
+            log::Warning("No Player script found in the scene!");
+            return false;
+        }
+        if (!director.rb) log::Warning("No 2D rigid body found on the player!");
+        return true;
+    }
+
+    /// Activates the object and whatever above it is inactive, so that it shows and its routines run.
+    static void Show(Object& object) {
+        for (Object* at = &object; at && !object.ActiveInHierarchy(); at = at->Parent())
+            if (!at->ActiveSelf()) at->SetActive(true);
+    }
+
+    /// Control back, timer on, end-of-scene objects on; running it twice changes nothing.
+    static void Resume(D& director) {
+        if (!director.playerScript || !director.rb) FindPlayer(director);
+        Freeze(director, true);
+        HoldTimer(true);
+        ActivateEndSceneObjects(director);
+    }
+
+    static bool Freeze(D& director, bool enablePlayer) {
+        if (!director.playerScript || !director.rb) return false;
+        director.rb->SetVelocity({0, 0});
+        director.playerScript->SetEnabled(enablePlayer);
+        return true;
+    }
+
+    static void HoldTimer(bool running) {
+        if (GameManager* manager = GameManager::instance().Get()) manager->startTime = running;
+    }
+
+    /// Plays the timeline and hears its stop once more (every play adds one more hearing, none goes).
+    static bool PlayTimeline(D& director) {
+        TimelinePlayer* timeline = director.goatCutscenes.Get();
+        if (!timeline) return false;
+        timeline->Play();
+        Ref<D> self(&director);
+        timeline->stopped.push_back([self](TimelinePlayer& stopped) {
+            if (self) self->ResumePlayerControl(stopped);
+        });
+        return true;
+    }
+
+    static void ActivateEndSceneObjects(D& director) {
+        for (auto& entry : director.endSceneObjects)
+            if (Object* object = entry.Get()) object->SetActive(true);
+    }
+
+    static void ShowFill(D& director, float amount) {
+        if (Image* image = director.skipProgressImage.Get()) image->SetFillAmount(amount);
+    }
+
+    static void StartHolding(D& director) {
+        TimelinePlayer* timeline = director.goatCutscenes.Get();
+        if (!timeline || !timeline->IsPlaying()) return;
+        director.holdTimer = 0;
+        director.isHolding = true;
+    }
+
+    /// The per-frame hold: game time, so a pause holds it too.
+    static void UpdateHold(D& director, float dt) {
+        if (!director.isHolding) {
+            ShowFill(director, 0);
+            return;
+        }
+        director.holdTimer += dt;
+        ShowFill(director, director.holdTimer / director.holdDuration);
+        if (director.holdTimer < director.holdDuration) return;
+        director.isHolding = false;
+        director.holdTimer = 0;
+        ShowFill(director, 0);
+        director.SkipCutscene();
+    }
+};
+
+} // namespace ff
