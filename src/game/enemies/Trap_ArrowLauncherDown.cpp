@@ -36,7 +36,7 @@ void Trap_ArrowLauncherDown::AttackEvent() {
     Object* origin = bulletOrigin.Get();
     if (!origin) return;
     FireBullet(GetWorld(), bulletPrefab, *origin, {0, -bulletSpeed}, ShotLifetime);
-    if (auto* audio = AudioManager::instance().Get()) audio->PlaySFX(Sfx::ArrowFire);
+    PlayShotSound();
 }
 
 void Trap_ArrowLauncherDown::DrawOutlines(DebugDraw& draw) const {
@@ -44,6 +44,12 @@ void Trap_ArrowLauncherDown::DrawOutlines(DebugDraw& draw) const {
     draw.Ray(from ? from->Position() : GetObject().Position(), {0, -1},
              playerDetection ? playerDetection.distance : SightDistance,
              PlayerInSight() ? Colour{1, 0.3f, 0.3f, 1} : Colour{1, 1, 1, 0.4f});
+}
+
+// Heard only near it, like every enemy sound; its own range flag is left as start-up set it.
+void Trap_ArrowLauncherDown::PlayShotSound() {
+    if (!PlayerInCircle({}, soundCheckRadius)) return;
+    if (auto* audio = AudioManager::instance().Get()) audio->PlaySFX(Sfx::ArrowFire);
 }
 
 } // namespace ff
