@@ -21,9 +21,10 @@ constexpr float Degrees = 180 / std::numbers::pi_v<float>;
 float AngleOf(Vec2 v) { return std::atan2(v.y, v.x) * Degrees; }
 } // namespace
 
+// A shot that met something before its start-up keeps still.
 void ArcBullet::Start() {
     CacheParts();
-    if (Body* body = rb.Get()) body->SetGravityScale(1);
+    if (Body* body = rb.Get(); body && !isDestroyed) body->SetGravityScale(1);
 }
 
 // A shooter launches it before its start-up, and it may meet something before it too.

@@ -30,6 +30,12 @@ void Enemy_Plant::AttackEvent() {
     Object* origin = bulletOrigin.Get();
     if (!origin) return;
     FireBullet(GetWorld(), bulletPrefab, *origin, {bulletSpeed * facingDirection, 0}, ShotLifetime);
+    PlayShotSound();
+}
+
+// Heard only near it, like every enemy sound; its own range flag is left as start-up set it.
+void Enemy_Plant::PlayShotSound() {
+    if (!PlayerInCircle({}, soundCheckRadius)) return;
     if (auto* audio = AudioManager::instance().Get()) audio->PlaySFX(Sfx::PlantAttack);
 }
 

@@ -24,6 +24,7 @@ public:
 
 private:
     void AttackEvent();
+    void PlayShotSound();
 
     TemplateRef bulletPrefab; // carries a Bullet
     Ref<Object> bulletOrigin;

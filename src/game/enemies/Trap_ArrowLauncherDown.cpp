@@ -36,14 +36,20 @@ void Trap_ArrowLauncherDown::AttackEvent() {
     Object* origin = bulletOrigin.Get();
     if (!origin) return;
     FireBullet(GetWorld(), bulletPrefab, *origin, {0, -bulletSpeed}, ShotLifetime);
-    if (auto* audio = AudioManager::instance().Get()) audio->PlaySFX(Sfx::ArrowFire);
+    PlayShotSound();
 }
 
+// The ray as far as its last hit; what it hit may be gone by now, so it is not looked at here.
 void Trap_ArrowLauncherDown::DrawOutlines(DebugDraw& draw) const {
     Object* from = groundCheck.Get();
     draw.Ray(from ? from->Position() : GetObject().Position(), {0, -1},
-             playerDetection ? playerDetection.distance : SightDistance,
-             PlayerInSight() ? Colour{1, 0.3f, 0.3f, 1} : Colour{1, 1, 1, 0.4f});
+             playerDetection ? playerDetection.distance : SightDistance, Colour{1, 1, 1, 0.4f});
+}
+
+// Heard only near it, like every enemy sound; its own range flag is left as start-up set it.
+void Trap_ArrowLauncherDown::PlayShotSound() {
+    if (!PlayerInCircle({}, soundCheckRadius)) return;
+    if (auto* audio = AudioManager::instance().Get()) audio->PlaySFX(Sfx::ArrowFire);
 }
 
 } // namespace ff

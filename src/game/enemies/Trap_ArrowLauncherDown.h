@@ -27,6 +27,7 @@ protected:
 
 private:
     void AttackEvent();
+    void PlayShotSound();
 
     TemplateRef bulletPrefab; // carries a Bullet
     Ref<Object> bulletOrigin;

@@ -3,7 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/scene/object.h"
+#include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "game/common/Shots.h"
 #include "game/core/PlayerManager.h"
 #include "game/enemies/ArcBullet.h"
 #include "game/enemies/Bullet.h"
@@ -164,6 +166,19 @@ TEST(Bullet_Bomb, HurtsThePlayerItFallsOn) {
     ASSERT_GE(range.StepUntilStruck<Bullet_Bomb>(Second), 0);
     range.game.Step();
     EXPECT_EQ(range.health(), before - 1);
+}
+
+TEST(Shots, AShooterGivenATemplateWithoutItsKindOfShotFiresNothingAndSaysSo) {
+    ShotRange range;
+    Object& origin = *range.game.world.FindByPath("Wall");
+    EXPECT_EQ(FireBullet(range.game.world, {"templates/projectiles/spore-pod.yaml"}, origin, {5, 0}, 5),
+              nullptr);
+    EXPECT_EQ(LobArcBullet(range.game.world, {"templates/projectiles/seed.yaml"}, origin, 1, 5), nullptr);
+    range.game.Step();
+    EXPECT_EQ(range.game.world.FindByType<ArcBullet>(), nullptr);
+    EXPECT_EQ(range.game.world.FindByType<Bullet>(), nullptr);
+    ASSERT_EQ(range.logs.errors.size(), 2u);
+    EXPECT_NE(range.logs.errors[0].find("carries no Bullet"), std::string::npos) << range.logs.errors[0];
 }
 
 } // namespace
