@@ -53,13 +53,20 @@
 #include "game/effects/WaterTriggerHandler.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAudio.h"
+#include "game/enemies/Enemy_Ghost.h"
 #include "game/enemies/Enemy_Jumper.h"
+#include "game/enemies/Enemy_MiniRex.h"
 #include "game/enemies/Enemy_Mushroom.h"
+#include "game/enemies/Enemy_Radish.h"
 #include "game/enemies/Enemy_Raptor.h"
 #include "game/enemies/Enemy_Rino.h"
 #include "game/enemies/Enemy_Snort.h"
 #include "game/enemies/Enemy_Spike.h"
+#include "game/enemies/Enemy_TRex.h"
+#include "game/enemies/Enemy_WaterEater.h"
+#include "game/enemies/GhostAreaBounds.h"
 #include "game/enemies/KillEnemy.h"
+#include "game/enemies/Trex_Sound_Shake.h"
 #include "game/environment/Breakable.h"
 #include "game/environment/CastlePlatform.h"
 #include "game/environment/Clouds.h"
@@ -301,6 +308,13 @@ void RegisterComponents() {
     r.Register<Enemy_Spike>("Enemy_Spike");
     r.Register<Enemy_Raptor>("Enemy_Raptor");
     r.Register<Enemy_Rino>("Enemy_Rino");
+    r.Register<Enemy_MiniRex>("Enemy_MiniRex");
+    r.Register<Enemy_TRex>("Enemy_TRex");
+    r.Register<Trex_Sound_Shake>("Trex_Sound_Shake");
+    r.Register<Enemy_Ghost>("Enemy_Ghost");
+    r.Register<GhostAreaBounds>("GhostAreaBounds");
+    r.Register<Enemy_Radish>("Enemy_Radish");
+    r.Register<Enemy_WaterEater>("Enemy_WaterEater");
     r.Register<EnemyAudio>("EnemyAudio");
     r.Register<KillEnemy>("KillEnemy");
     r.Register<InvincibilityPowerUp>("InvincibilityPowerUp");
