@@ -44,6 +44,7 @@ TEST(Ghost, HangsStillWhileThePlayerIsOutsideItsAreaAndChasesWithAHumOnceItComes
     EXPECT_FALSE(scene.Humming());
 
     scene.game.PlacePlayer({InsideX, StandingY});
+    scene.game.Step(2);
     EXPECT_TRUE(scene.area().playerInside());
     EXPECT_TRUE(scene.Humming());
     float before = scene.Distance();
@@ -52,6 +53,7 @@ TEST(Ghost, HangsStillWhileThePlayerIsOutsideItsAreaAndChasesWithAHumOnceItComes
     EXPECT_LT(scene.object().Get<Enemy>()->FacingDirection(), 0) << "it does not face the player";
 
     scene.game.PlacePlayer({OutsideX, StandingY});
+    scene.game.Step(2);
     EXPECT_FALSE(scene.Humming()) << "the hum outlived the visit";
     Vec2 left = scene.Position();
     float timeLeft = scene.ghost().ActiveTimeLeft();

@@ -93,10 +93,10 @@ TEST(MiniRex, WatchingItTurnsEveryThreeSecondsAndADashSmashesTheCrateAtItsSnout)
     EXPECT_EQ(still.Velocity().x, 0) << "a still player drew a dash";
 }
 
-TEST(MiniRex, ABiteOrStompGlancesOffAWatchingRexButAStompLandsOnAPatrollingOne) {
+TEST(MiniRex, ABiteGlancesOffAWatchingRexButAStompFromAJumpLandsUnseen) {
     MiniRexScene scene;
-    scene.ShowPlayer(2.2f);
-    ASSERT_EQ(scene.player().FacingDirection(), -scene.rex().FacingDirection());
+    scene.ShowPlayer(-2.2f); // behind it, facing it
+    ASSERT_EQ(scene.player().FacingDirection(), scene.rex().FacingDirection());
     scene.player().OnAttack();
     scene.game.Step(20);
     EXPECT_EQ(scene.rex().enemyHealth, 2) << "a bite hurt it while it watched";

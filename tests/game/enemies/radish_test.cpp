@@ -49,8 +49,9 @@ TEST(Radish, AStompOnItHoveringCostsNothingAndDropsItThenABiteOnTheGroundCostsEx
     scene.Throw({at.x, at.y + 2.8f}, {0, -FastestFall});
     ASSERT_GE(scene.game.StepUntil([&] { return scene.radish().Grounded(); }, 40), 0) << "no stomp";
     EXPECT_EQ(scene.radish().enemyHealth, 2) << "the first blow cost health";
+    scene.Throw({at.x - 6, StandingY}, {0, 0}); // off before the bounce brings it down on the radish again
     scene.WaitUntilLanded();
-    scene.game.Step(Frames(0.3f));
+    scene.game.Step(Frames(0.8f)); // its pause after the drop, which turned it about as it fell
     EXPECT_EQ(scene.State(), "walk");
 
     scene.radish().speed = 0;
@@ -93,6 +94,7 @@ TEST(Radish, ItsTouchHurtsAndAFallenPlayerIsForgottenUntilTheNextOneComes) {
     scene.game.Step(Frames(1));
     int before = scene.health();
     scene.game.PlacePlayer({scene.Position().x, StandingY});
+    scene.game.Step(Frames(0.5f));
     EXPECT_LT(scene.health(), before) << "its touch did not hurt";
     scene.Fall();
     scene.radish().Damage(1, false); // knocked down with no player to be knocked away from

@@ -81,6 +81,7 @@ TEST(WaterEater, APlayerLostInMidSnapLeavesItToFinishAndItSnapsAtTheNextOne) {
     scene.game.Step(Frames(1.4f));
     EXPECT_EQ(scene.anim().State(), "lurk");
     scene.WaitForRespawn();
+    ASSERT_GE(scene.game.StepUntil([&] { return scene.lurker().CanAttack(); }, Frames(2)), 0);
     scene.Hold(OverIt, 2);
     EXPECT_EQ(scene.anim().State(), "snap");
     EXPECT_TRUE(scene.logs.errors.empty()) << scene.FirstError();
