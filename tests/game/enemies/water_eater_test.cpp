@@ -35,18 +35,18 @@ TEST(WaterEater, SnapsAtAPlayerOverItsAreaWithItsJawsLiveOnlyAroundTheSnapAndNot
     scene.Hold(OverIt, 2);
     EXPECT_EQ(scene.anim().State(), "snap");
     EXPECT_FALSE(scene.lurker().CanAttack());
-    scene.Hold(OverIt, Frames(0.3f));
+    scene.Hold(OverIt, Frames(0.25f));
     EXPECT_FALSE(scene.JawsLive()) << "the jaws hurt before they rose";
     EXPECT_EQ(scene.health(), before);
     scene.Hold(OverIt, Frames(0.2f));
     EXPECT_LT(scene.health(), before) << "the snap did not hurt";
 
     // Out and back in within the cooldown: no new snap.
-    scene.Hold({LurkerX - 8, 1.2f}, Frames(1));
+    scene.Hold({LurkerX - 9, 1.2f}, Frames(1));
     EXPECT_EQ(scene.anim().State(), "lurk");
     scene.Hold(OverIt, 2);
     EXPECT_EQ(scene.anim().State(), "lurk") << "it snapped within its cooldown";
-    scene.Hold({LurkerX - 8, 1.2f}, Frames(0.8f));
+    scene.Hold({LurkerX - 9, 1.2f}, Frames(0.8f));
     EXPECT_TRUE(scene.lurker().CanAttack());
     scene.Hold(OverIt, 2);
     EXPECT_EQ(scene.anim().State(), "snap");
