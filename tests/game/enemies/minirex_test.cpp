@@ -66,7 +66,7 @@ TEST(MiniRex, PatrolsVulnerableThenWatchesArmouredAndDashesEverySecondWhileThePl
     }
     scene.game.Key("a", false);
     scene.game.Key("d", false);
-    EXPECT_GE(dashes, 1);
+    EXPECT_GE(dashes, 2) << "one dash a second while the player moves";
     EXPECT_LT(scene.health(), before) << "its dash did not hurt the player";
     EXPECT_TRUE(scene.logs.errors.empty()) << scene.FirstError();
 }
