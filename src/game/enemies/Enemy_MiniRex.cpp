@@ -56,7 +56,7 @@ void Enemy_MiniRex::Update(float dt) {
         }
         return;
     }
-    // On the frame it stops dashing the watch step runs twice, as it always has.
+    // A player that stops mid-dash ends the dash at once; on that frame the watch step runs twice.
     if (currentState != EnemyState::Idle) {
         Idle(dt);
         currentState = EnemyState::Idle;
