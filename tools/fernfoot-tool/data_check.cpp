@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
+#include "level_rules.h"
 #include "platform/app.h"
 #include "platform/assets.h"
 
@@ -57,6 +58,7 @@ void CheckScenes(App& app) {
     for (auto& scene : world.SceneList()) {
         world.LoadScene(scene.name);
         app.StepFrame(); // start-up and a first frame: faults that only show once things run
+        if (scene.name.rfind("Level ", 0) == 0) CheckLevelRules(world, scene.file);
     }
 }
 
