@@ -45,12 +45,12 @@ inline constexpr int BoulderRoll = 168;
 inline constexpr int BoulderCrumble = 169;
 inline constexpr int LavaGloop = 170;
 inline constexpr int ChainClank = 171;
-// Rexes, the ghost, the radish and the water lurker
+// Rexes, the ghost, the radish and the water lurker (184 to 187 are played by their clips and templates)
 inline constexpr int TRexShake = 45;
 inline constexpr int GhostAreaLoop = 91;
 inline constexpr int MiniRexSnarl = 184;
 inline constexpr int TRexStomp = 185;
-inline constexpr int RadishSquawk = 186;
+inline constexpr int RadishSqueak = 186;
 inline constexpr int WaterEaterSnap = 187;
 } // namespace Sfx
 
