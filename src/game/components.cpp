@@ -83,18 +83,25 @@
 #include "game/enemies/Enemy_DiveBird.h"
 #include "game/enemies/Enemy_FireThrower.h"
 #include "game/enemies/Enemy_FlyBird.h"
+#include "game/enemies/Enemy_Ghost.h"
 #include "game/enemies/Enemy_Jumper.h"
+#include "game/enemies/Enemy_MiniRex.h"
 #include "game/enemies/Enemy_Mushroom.h"
 #include "game/enemies/Enemy_Plant.h"
 #include "game/enemies/Enemy_PlantShooter.h"
+#include "game/enemies/Enemy_Radish.h"
 #include "game/enemies/Enemy_Raptor.h"
 #include "game/enemies/Enemy_Rino.h"
 #include "game/enemies/Enemy_Snort.h"
 #include "game/enemies/Enemy_Spike.h"
+#include "game/enemies/Enemy_TRex.h"
 #include "game/enemies/Enemy_Trunk.h"
+#include "game/enemies/Enemy_WaterEater.h"
 #include "game/enemies/Enemy_bee.h"
+#include "game/enemies/GhostAreaBounds.h"
 #include "game/enemies/KillEnemy.h"
 #include "game/enemies/Trap_ArrowLauncherDown.h"
+#include "game/enemies/Trex_Sound_Shake.h"
 #include "game/environment/Breakable.h"
 #include "game/environment/CastlePlatform.h"
 #include "game/environment/Clouds.h"
@@ -359,6 +366,13 @@ void RegisterComponents() {
     r.Register<Enemy_Spike>("Enemy_Spike");
     r.Register<Enemy_Raptor>("Enemy_Raptor");
     r.Register<Enemy_Rino>("Enemy_Rino");
+    r.Register<Enemy_MiniRex>("Enemy_MiniRex");
+    r.Register<Enemy_TRex>("Enemy_TRex");
+    r.Register<Trex_Sound_Shake>("Trex_Sound_Shake");
+    r.Register<Enemy_Ghost>("Enemy_Ghost");
+    r.Register<GhostAreaBounds>("GhostAreaBounds");
+    r.Register<Enemy_Radish>("Enemy_Radish");
+    r.Register<Enemy_WaterEater>("Enemy_WaterEater");
     r.Register<EnemyAudio>("EnemyAudio");
     r.Register<KillEnemy>("KillEnemy");
     r.Register<Enemy_BlueBird>("Enemy_BlueBird");

@@ -71,6 +71,13 @@ inline constexpr int TobbleChirp = 208;
 inline constexpr int CageBreak = 209;
 inline constexpr int TobbleBabble = 210;
 inline constexpr int WemboBabble = 211;
+// Rexes, the ghost, the radish and the water lurker (184 to 187 are played by their clips and templates)
+inline constexpr int TRexShake = 45;
+inline constexpr int GhostAreaLoop = 91;
+inline constexpr int MiniRexSnarl = 184;
+inline constexpr int TRexStomp = 185;
+inline constexpr int RadishSqueak = 186;
+inline constexpr int WaterEaterSnap = 187;
 } // namespace Sfx
 
 } // namespace ff
