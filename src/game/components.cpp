@@ -59,15 +59,29 @@
 #include "game/cutscenes/TobbleCutscene.h"
 #include "game/effects/InteractableWater.h"
 #include "game/effects/WaterTriggerHandler.h"
+#include "game/enemies/ArcBullet.h"
+#include "game/enemies/Bullet.h"
+#include "game/enemies/Bullet_Bomb.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAudio.h"
+#include "game/enemies/Enemy_Bat.h"
+#include "game/enemies/Enemy_BlueBird.h"
+#include "game/enemies/Enemy_BombBird.h"
+#include "game/enemies/Enemy_DiveBird.h"
+#include "game/enemies/Enemy_FireThrower.h"
+#include "game/enemies/Enemy_FlyBird.h"
 #include "game/enemies/Enemy_Jumper.h"
 #include "game/enemies/Enemy_Mushroom.h"
+#include "game/enemies/Enemy_Plant.h"
+#include "game/enemies/Enemy_PlantShooter.h"
 #include "game/enemies/Enemy_Raptor.h"
 #include "game/enemies/Enemy_Rino.h"
 #include "game/enemies/Enemy_Snort.h"
 #include "game/enemies/Enemy_Spike.h"
+#include "game/enemies/Enemy_Trunk.h"
+#include "game/enemies/Enemy_bee.h"
 #include "game/enemies/KillEnemy.h"
+#include "game/enemies/Trap_ArrowLauncherDown.h"
 #include "game/environment/Breakable.h"
 #include "game/environment/CastlePlatform.h"
 #include "game/environment/Clouds.h"
@@ -312,6 +326,20 @@ void RegisterComponents() {
     r.Register<Enemy_Rino>("Enemy_Rino");
     r.Register<EnemyAudio>("EnemyAudio");
     r.Register<KillEnemy>("KillEnemy");
+    r.Register<Enemy_BlueBird>("Enemy_BlueBird");
+    r.Register<Enemy_BombBird>("Enemy_BombBird");
+    r.Register<Enemy_DiveBird>("Enemy_DiveBird");
+    r.Register<Enemy_Bat>("Enemy_Bat");
+    r.Register<Enemy_FlyBird>("Enemy_FlyBird");
+    r.Register<Enemy_bee>("Enemy_bee");
+    r.Register<Bullet>("Bullet");
+    r.Register<ArcBullet>("ArcBullet");
+    r.Register<Bullet_Bomb>("Bullet_Bomb");
+    r.Register<Enemy_Plant>("Enemy_Plant");
+    r.Register<Enemy_PlantShooter>("Enemy_PlantShooter");
+    r.Register<Enemy_FireThrower>("Enemy_FireThrower");
+    r.Register<Enemy_Trunk>("Enemy_Trunk");
+    r.Register<Trap_ArrowLauncherDown>("Trap_ArrowLauncherDown");
     r.Register<InvincibilityPowerUp>("InvincibilityPowerUp");
     r.Register<Dead_Zone>("Dead_Zone");
     r.Register<Trap>("Trap");

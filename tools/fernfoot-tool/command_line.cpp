@@ -22,13 +22,14 @@ bool ReadSize(const std::string& text, CommandLine& line) {
 /// The options each verb takes.
 bool Takes(const std::string& verb, const std::string& option) {
     if (option == "--outlines") return verb == "run" || verb == "map";
-    return verb == "run"; // --size, --save and --assets
+    if (option == "--assets") return verb == "run" || verb == "route" || verb == "check";
+    return verb == "run"; // --size and --save
 }
 
 /// How many plain arguments each verb takes.
 int ArgumentCount(const std::string& verb) {
     if (verb == "run") return 1;
-    if (verb == "map" || verb == "sheet") return 2;
+    if (verb == "map" || verb == "sheet" || verb == "route") return 2;
     if (verb == "check" || verb == "bench") return 0;
     return -1;
 }
@@ -36,11 +37,12 @@ int ArgumentCount(const std::string& verb) {
 } // namespace
 
 const char* Usage() {
-    return "usage: fernfoot-tool check\n"
+    return "usage: fernfoot-tool check [--assets DIR]\n"
            "       fernfoot-tool run SCRIPT [--size WxH] [--save DIR] [--assets DIR] [--outlines]\n"
            "       fernfoot-tool map LEVEL OUT.png [--outlines]\n"
            "       fernfoot-tool sheet TEMPLATE OUT.png\n"
            "       fernfoot-tool bench [SCENE.yaml]\n"
+           "       fernfoot-tool route PLAN.txt ROUTE.txt [--assets DIR]\n"
            "A script has one command to a line ('#' starts a comment):\n"
            "  open SCENE NAME          wait FRAMES             shot FILE.png        print\n"
            "  open FILE.yaml           (a scene file outside the game; its folder is read first)\n"
@@ -50,6 +52,9 @@ const char* Usage() {
            "  expect scene NAME, expect [not] grounded|gliding|wallsliding,\n"
            "  expect x|y|health|fruits|timer <|>|=|<=|>= NUMBER, expect saved KEY <|>|=|<=|>= NUMBER\n"
            "  store KEY NUMBER         (writes a record: a whole number as an integer, else a float)\n"
+           "A plan: script lines to start with, then the points to pass and the goal, in order:\n"
+           "  via X Y [RADIUS]         fruit UNITS (each fruit is worth that much way)    goal\n"
+           "  and after goal the lines to copy to the end of the route.\n"
            "--assets DIR reads DIR before the game's assets, so that its campaign.yaml replaces the "
            "game's.\n";
 }

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
+#include "level_rules.h"
 #include "platform/app.h"
 #include "platform/assets.h"
 
@@ -58,6 +59,7 @@ void CheckScenes(App& app) {
     for (auto& scene : world.SceneList()) {
         world.LoadScene(scene.name);
         app.StepFrame(); // start-up and a first frame: faults that only show once things run
+        if (scene.name.rfind("Level ", 0) == 0) CheckLevelRules(world, scene.file);
     }
 }
 

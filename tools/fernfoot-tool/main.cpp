@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "level_picture.h"
 #include "platform/app.h"
+#include "route_search.h"
 #include "script_runner.h"
 
 #include <cstdio>
@@ -34,8 +35,8 @@ ff::App::Options AppOptions(const ff::tool::CommandLine& line) {
     options.outlines = line.outlines;
     options.width = line.width;
     options.height = line.height;
-    // Only a script plays from the start scene; the others build the world they need.
-    options.openStartScene = line.verb == "run";
+    // Only a script or a route search plays from the start scene; the others build the world they need.
+    options.openStartScene = line.verb == "run" || line.verb == "route";
     // Scripts try out play: they start in the first level, and `open MainMenu` visits the menu.
     options.startScene = "Level 1";
     options.assetFolders = line.assetFolders;
@@ -73,6 +74,7 @@ int Perform(ff::App& app, const ff::tool::CommandLine& line) {
         }
         return ff::tool::DrawLevelPicture(app, level, line.arguments[1]);
     }
+    if (line.verb == "route") return ff::tool::SearchRoute(app, line.arguments[0], line.arguments[1]);
     if (line.verb == "sheet") return ff::tool::DrawClipSheet(app, line.arguments[0], line.arguments[1]);
     return ff::tool::Bench(app, line.arguments.empty() ? "" : line.arguments[0]);
 }

@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/transform.h"
 
 #include <vector>
 
@@ -55,7 +56,9 @@ private:
     std::vector<b2Fixture*> fixtures;
     b2Body* ownBody = nullptr; // a static body made for a collider without one
     b2Body* host = nullptr;
-    uint64_t serial = 0; // order of first making in its world
+    Affine builtFrame;         // the object's frame in the host's when the fixtures were made
+    uint64_t builtVersion = 0; // the object's transform version then, for a lone shape
+    uint64_t serial = 0;       // order of first making in its world
 };
 
 class BoxCollider : public Collider {

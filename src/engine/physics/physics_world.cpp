@@ -89,6 +89,7 @@ void PhysicsWorld::IgnoreContacts(Collider& a, Collider& b, bool ignore) {
 void PhysicsWorld::PhysicsStep(float dt) {
     if (dt <= 0) return;
     SyncTransformsIn();
+    FollowMovedShapes();
     AddCarrierVelocities();
     JoinHinges();
     inStep = true;
@@ -437,6 +438,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     }
     collider.host = host;
     CreateFixtures(collider, HostShapes(collider));
+    if (!body || &body->GetObject() != &collider.GetObject()) followers.push_back(&collider);
     WakeAround(collider);
 }
 
@@ -460,12 +462,7 @@ std::vector<std::unique_ptr<b2Shape>> PhysicsWorld::HostShapes(const Collider& c
     // Shapes come in the object's own frame; bring them into the host body's frame. A body's frame is its
     // object's place and turn as they are now, which physics takes up at the next step.
     const Object& object = collider.GetObject();
-    Body* body = collider.AttachedBody();
-    Affine hostFrame =
-        body ? Affine::Compose(body->GetObject().Position(), false, body->GetObject().Rotation(), {1, 1})
-             : Affine::Compose(FromB2(collider.host->GetPosition()), false,
-                               collider.host->GetAngle() / DegToRad, {1, 1});
-    Affine toHost = hostFrame.Inverse() * object.WorldMatrix();
+    Affine toHost = FrameInHost(collider);
     for (auto& shape : shapes) {
         if (auto* polygon = dynamic_cast<b2PolygonShape*>(shape.get())) {
             b2Vec2 points[b2_maxPolygonVertices];
@@ -491,7 +488,44 @@ std::vector<std::unique_ptr<b2Shape>> PhysicsWorld::HostShapes(const Collider& c
     return shapes;
 }
 
+Affine PhysicsWorld::FrameInHost(const Collider& collider) const {
+    Body* body = collider.AttachedBody();
+    Affine hostFrame =
+        body ? Affine::Compose(body->GetObject().Position(), false, body->GetObject().Rotation(), {1, 1})
+             : Affine::Compose(FromB2(collider.host->GetPosition()), false,
+                               collider.host->GetAngle() / DegToRad, {1, 1});
+    return hostFrame.Inverse() * collider.GetObject().WorldMatrix();
+}
+
+namespace {
+bool SameFrame(const Affine& p, const Affine& q) {
+    constexpr float Tolerance = 1e-4f; // of a unit, and of the matrix's terms
+    return std::abs(p.a - q.a) < Tolerance && std::abs(p.b - q.b) < Tolerance &&
+           std::abs(p.c - q.c) < Tolerance && std::abs(p.d - q.d) < Tolerance &&
+           std::abs(p.offset.x - q.offset.x) < Tolerance && std::abs(p.offset.y - q.offset.y) < Tolerance;
+}
+} // namespace
+
+// Box2D fixtures are fixed in their body. A collider on the body's own object moves with it; one on a part
+// below it, or a lone shape on a body of its own, is rebuilt (or its lone body moved) when its object has
+// moved apart from what it was built on.
+void PhysicsWorld::FollowMovedShapes() {
+    for (Collider* collider : followers) {
+        if (!collider->host) continue;
+        const Object& object = collider->GetObject();
+        if (collider->ownBody) {
+            if (collider->builtVersion == object.TransformVersion()) continue;
+            collider->builtVersion = object.TransformVersion();
+            collider->ownBody->SetTransform(ToB2(object.Position()), object.Rotation() * DegToRad);
+            collider->ownBody->SetAwake(true);
+        }
+        if (!SameFrame(FrameInHost(*collider), collider->builtFrame)) Remirror(*collider);
+    }
+}
+
 void PhysicsWorld::CreateFixtures(Collider& collider, const std::vector<std::unique_ptr<b2Shape>>& shapes) {
+    collider.builtFrame = FrameInHost(collider);
+    collider.builtVersion = collider.GetObject().TransformVersion();
     for (auto& shape : shapes) {
         b2FixtureDef def;
         def.shape = shape.get();
@@ -560,7 +594,10 @@ void PhysicsWorld::Remirror(Collider& collider) {
     bool same = shapes.size() == collider.fixtures.size();
     for (size_t i = 0; same && i < shapes.size(); ++i)
         same = SameShape(*shapes[i], *collider.fixtures[i]->GetShape());
-    if (same) return;
+    if (same) {
+        collider.builtFrame = FrameInHost(collider);
+        return;
+    }
     // The turned fixtures touch what the old ones touched: hold those touches until the next step finds
     // them again, so that a turn raises no exit and entry of its own.
     remirroring = &collider;
@@ -586,6 +623,7 @@ void PhysicsWorld::ReleaseHeld(const Collider* only) {
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
     std::erase(outlines, &collider);
+    std::erase(followers, &collider);
     for (b2Fixture* fixture : collider.fixtures)
         if (collider.host) collider.host->DestroyFixture(fixture);
     collider.fixtures.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 
 #include <array>
@@ -85,9 +86,15 @@ private:
     };
     std::vector<Collider*> WithGroundAround(std::vector<Collider*> found, Vec2 centre, LayerMask mask) const;
     std::vector<std::unique_ptr<b2Shape>> HostShapes(const Collider& collider) const;
+    /// The collider's own frame in its host body's frame, as things stand now.
+    Affine FrameInHost(const Collider& collider) const;
+    /// Brings the fixtures of colliders that moved apart from their body's object (a part turned by a
+    /// clip, a lone shape moved from code) to where their objects are now.
+    void FollowMovedShapes();
     void CreateFixtures(Collider& collider, const std::vector<std::unique_ptr<b2Shape>>& shapes);
     /// Wakes the bodies the collider's new fixtures overlap, so that their touches begin.
     void WakeAround(const Collider& collider);
+    /// Rebuilds a collider's fixtures where its object now is, holding its touches to be found again.
     void Remirror(Collider& collider);
     /// Ends the held touches (of one collider, or all): they were not found again.
     void ReleaseHeld(const Collider* only);
@@ -116,6 +123,7 @@ private:
     std::vector<Body*> bodies;
     std::vector<std::pair<Body*, Vec2>> carried; // bodies moving with their carriers in this step
     std::vector<Collider*> outlines;             // colliders made of closed outlines (the ground)
+    std::vector<Collider*> followers;            // colliders apart from their body's object, or lone
     std::vector<Hinge*> hinges;
     b2Body* pinBody = nullptr;        // the static body that hinges pinned to the world turn about
     std::map<PairKey, int> touching;  // count of Box2D contacts per collider pair: one touch, one callback

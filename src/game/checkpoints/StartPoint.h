@@ -13,6 +13,8 @@ public:
     }
     void Start() override;
     void OnAreaEntered(Collider& other) override;
+    /// Where the dinosaur first appears and comes back until a checkpoint is passed.
+    Object* RespawnPoint() const { return respPoint.Get(); }
 
 private:
     Ref<Object> respPoint;

@@ -45,6 +45,19 @@ inline constexpr int BoulderRoll = 168;
 inline constexpr int BoulderCrumble = 169;
 inline constexpr int LavaGloop = 170;
 inline constexpr int ChainClank = 171;
+// Flying enemies
+inline constexpr int DiveBirdExplosion = 118;
+inline constexpr int DiveBirdShriek = 188;
+inline constexpr int BatScreech = 189;
+inline constexpr int FlyBirdTrill = 190;
+inline constexpr int BeeBuzz = 191;
+// Shooters and their projectiles
+inline constexpr int PlantAttack = 64;
+inline constexpr int ArrowFire = 147;
+inline constexpr int PodBurst = 180;
+inline constexpr int FireFizzle = 181;
+inline constexpr int NutSpit = 182;
+inline constexpr int BombBlast = 183;
 // Cutscenes
 inline constexpr int TobbleChirp = 208;
 inline constexpr int CageBreak = 209;

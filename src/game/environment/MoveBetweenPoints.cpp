@@ -8,17 +8,17 @@
 namespace ff {
 
 void MoveBetweenPoints::Start() {
-    cycle.body = GetObject().Get<Body>();
-    cycle.sprite = GetObject().Get<Sprite>();
-    cycle.body->SetGravityScale(0);
+    cycle.rb = GetObject().Get<Body>();
+    cycle.spriteRenderer = GetObject().Get<Sprite>();
+    cycle.rb->SetGravityScale(0);
     GetObject().SetPosition(pointA->Position());
-    cycle.originalAlpha = cycle.sprite->colour.a;
-    cycle.pointA = pointA;
-    cycle.pointB = pointB;
+    cycle.originalAlpha = cycle.spriteRenderer->colour.a;
+    cycle.pointA.object = pointA;
+    cycle.pointB.object = pointB;
     cycle.speed = speed;
     cycle.fadeTime = fadeTime;
     cycle.stopDuration = stopDuration;
-    StartRoutine(cycle.Run(GetWorld()));
+    StartRoutine(cycle.MoveToPointB(*this));
 }
 
 } // namespace ff

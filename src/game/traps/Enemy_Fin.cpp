@@ -10,19 +10,10 @@
 #include "game/core/AudioManager.h"
 #include "game/player/Player.h"
 
-#include <cmath>
-#include <glm/geometric.hpp>
-
 namespace ff {
 
 namespace {
-constexpr float ArrivalDistance = 0.05f; // units, in x and in y
-
-Vec2 StepToward(Vec2 from, Vec2 to, float maxStep) {
-    Vec2 gap = to - from;
-    float length = glm::length(gap);
-    return length <= maxStep || length == 0 ? to : from + gap / length * maxStep;
-}
+constexpr WaypointStep::Rules PatrolRules{.arrivalDistance = 0.05f}; // units
 } // namespace
 
 void Enemy_Fin::Start() {
@@ -43,24 +34,23 @@ void Enemy_Fin::SetWalking(bool walking) {
     if (Animator* animator = anim.Get()) animator->SetBool("isWalking", walking);
 }
 
+// At each point: stand `idleTime` still, turn about, stand `idleTime` in the walking pose, walk to the next.
 Routine Enemy_Fin::MoveRoutine() {
-    for (;;) {
-        Vec2 target = movePoints.at(static_cast<size_t>(currentPointIndex))->Position();
-        SetWalking(true);
-        isMoving = true;
-        for (;;) {
-            Vec2 at = GetObject().Position();
-            if (std::abs(at.x - target.x) <= ArrivalDistance && std::abs(at.y - target.y) <= ArrivalDistance)
-                break;
-            GetObject().SetPosition(StepToward(at, target, moveSpeed * GetWorld().DeltaTime()));
-            co_await NextFrame();
+    for (bool turned = true;; co_await NextFrame()) {
+        WaypointStep::Result step = patrol.Step(GetObject(), movePoints, moveSpeed, 2 * idleTime,
+                                                GetWorld().DeltaTime(), PatrolRules);
+        currentPointIndex = patrol.movePointIndex;
+        if (step.arrived) {
+            SetWalking(false);
+            isMoving = false;
+            turned = false;
+        } else if (step.travelled && !isMoving) {
+            SetWalking(true);
+            isMoving = true;
+        } else if (!turned && patrol.cooldownTimer < idleTime) {
+            Flip();
+            turned = true;
         }
-        SetWalking(false);
-        isMoving = false;
-        co_await Seconds(idleTime);
-        Flip();
-        currentPointIndex = (currentPointIndex + 1) % static_cast<int>(movePoints.size());
-        co_await Seconds(idleTime);
     }
 }
 

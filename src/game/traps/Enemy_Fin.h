@@ -5,6 +5,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/schema.h"
+#include "game/common/WaypointStep.h"
 
 #include <vector>
 
@@ -55,7 +56,8 @@ private:
     void Flip();
     void SetWalking(bool walking);
 
-    int currentPointIndex = 0;
+    WaypointStep patrol;       // rests for both stands at a point; the turn comes halfway through
+    int currentPointIndex = 0; // the point being walked to, as the step has it
     bool isMoving = false;
     int facingDirection = -1;
     Ref<Animator> anim;

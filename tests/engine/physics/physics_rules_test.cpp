@@ -146,6 +146,21 @@ children:
         isTrigger: true
         size: [0.5, 0.5]
 )"},
+    // A body with an arm hung from its middle, the hit box at the arm's far end, two units down.
+    {"test/swinger.yaml", R"(name: Swinger
+layer: Player
+components:
+  - type: Body
+    bodyType: kinematic
+children:
+  - name: Arm
+    layer: Player
+    components:
+      - type: BoxCollider
+        isTrigger: true
+        size: [0.5, 0.5]
+        offset: [0, -2]
+)"},
 };
 
 struct PhysicsRules : ::testing::Test {
@@ -304,6 +319,45 @@ TEST_F(PhysicsRules, MirroringTurnsChildCollidersAndRaisesNoNewAreaEntries) {
     EXPECT_THAT(Heard(around).entered, UnorderedElementsAre("Reacher", "Hand")) << "turning is not entering";
     EXPECT_TRUE(Heard(around).exited.empty());
     EXPECT_THAT(Heard(right).entered, ElementsAre("Hand", "Hand"));
+}
+
+// What a clip does to a part: turn it or move it under its body. Its collider goes with it, and a touch that
+// goes on through the move is not raised again.
+TEST_F(PhysicsRules, APartTurnedOrMovedUnderItsBodyTakesItsColliderAlong) {
+    Object& around = Make("test/wide-zone.yaml", {0, 0}); // holds the arm's end at every turn below
+    Object& right = Make("test/zone.yaml", {2, 0});
+    Object& swinger = Make("test/swinger.yaml", {0, 0});
+    Object& arm = *swinger.Find("Arm");
+    Collider& end = *arm.Get<Collider>();
+    game.Step(2);
+    ASSERT_THAT(Heard(around).entered, ElementsAre("Arm"));
+    EXPECT_TRUE(Heard(right).entered.empty());
+
+    for (float degrees : {30.0f, 60.0f, 90.0f}) { // swung up to the right, a frame at a time
+        arm.SetLocalRotation(degrees);
+        game.Step();
+    }
+    EXPECT_NEAR(end.Bounds().Centre().x, 2, 0.01f);
+    EXPECT_NEAR(end.Bounds().Centre().y, 0, 0.01f);
+    EXPECT_THAT(Heard(right).entered, ElementsAre("Arm"));
+    EXPECT_THAT(Heard(around).entered, ElementsAre("Arm")) << "swinging within an area is not entering it";
+    EXPECT_TRUE(Heard(around).exited.empty());
+
+    arm.SetLocalPosition({-6, 0}); // slid out to the left, out of both
+    game.Step(2);
+    EXPECT_THAT(Heard(right).exited, ElementsAre("Arm"));
+    EXPECT_THAT(Heard(around).exited, ElementsAre("Arm"));
+}
+
+TEST_F(PhysicsRules, ALoneAreaMovedFromCodeMeetsWhatIsWhereItNowIs) {
+    Object& zone = Make("test/zone.yaml", {0, 0}); // no body of its own
+    Make("test/pebble.yaml", {6, 0});
+    game.Step(2);
+    ASSERT_TRUE(Heard(zone).entered.empty());
+    zone.SetPosition({6, 0});
+    game.Step(2);
+    EXPECT_THAT(Heard(zone).entered, ElementsAre("Pebble"));
+    EXPECT_NEAR(zone.Get<Collider>()->Bounds().Centre().x, 6, 0.01f);
 }
 
 TEST_F(PhysicsRules, ATriggerMeetsKinematicBodiesAndIsMetByThem) {

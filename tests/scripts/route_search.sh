@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The route search finds a way over a step and past a crate to the goal, and `run` replays what it wrote
+# key for key to the same goal; a plan that cannot be met fails, says where it got stuck and writes nothing.
+set -uo pipefail
+build=$1
+scenes=$(cd "$(dirname "$0")/../scenes" && pwd)
+source "$(dirname "$0")/lib/checks.sh"
+tool="$build/fernfoot-tool"
+export SDL_AUDIODRIVER=dummy
+
+cat > "$work/plan.txt" <<PLAN
+open $scenes/route-step.yaml
+wait 30
+via 10 2.5 1.5
+goal
+wait 30
+expect health > 0
+PLAN
+"$tool" route "$work/plan.txt" "$work/route.txt" > "$work/found" 2>&1 || fail "no route found: $(grep -v '^info' "$work/found")"
+grep -q "to the goal, with 0 fall(s)" "$work/found" || fail "the route falls: $(grep route: "$work/found")"
+grep -q "^# via 10 2.5" "$work/route.txt" || fail "the route does not mark its point"
+"$tool" run "$work/route.txt" > "$work/replay" 2>&1 || fail "the route does not replay: $(grep -v '^info' "$work/replay")"
+
+# A point inside the ground can never be passed.
+cat > "$work/stuck.txt" <<PLAN
+open $scenes/route-step.yaml
+via 40 -2 0.5
+goal
+PLAN
+if "$tool" route "$work/stuck.txt" "$work/none.txt" > "$work/stuck" 2>&1; then fail "an impossible plan was met"; fi
+grep -q "route: stuck at" "$work/stuck" || fail "a stuck search does not say where"
+[ ! -e "$work/none.txt" ] || fail "a failed search wrote a route"
+finish "route search"

@@ -1,0 +1,392 @@
+#include "route_search.h"
+
+#include "engine/base/math.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "game/checkpoints/EndPoint.h"
+#include "game/core/PlayerManager.h"
+#include "game_probe.h"
+#include "platform/app.h"
+#include "script_runner.h"
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <fmt/format.h>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <poll.h>
+#include <set>
+#include <signal.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace ff::tool {
+
+namespace {
+
+constexpr int MoveFrames = 10;       // a sixth of a second
+constexpr int LookAhead = 2;         // moves tried after each first move
+constexpr int RolloutFrames = 40;    // after the moves tried, running at the aim until a jump has landed
+constexpr int StuckLimit = 60;       // moves (10 s) without a better score, and the search gives up
+constexpr int ChildSeconds = 60;     // a look-ahead that has not answered by then is taken as lost
+constexpr float DefaultRadius = 1;   // units
+constexpr float WaypointWorth = 1e4; // units of way that passing a point is worth
+constexpr float HeartWorth = 3e3;    // of health kept
+constexpr float FallWorth = 1e6;     // a fall or death and its respawn
+constexpr float GoalWorth = 1e8;
+constexpr double Lost = -std::numeric_limits<double>::infinity();
+
+enum class Action { None, ShortJump, LongJump, Bite, Pound, Glide };
+struct Move {
+    int run; // -1 left, 0 none, +1 right
+    Action action;
+};
+
+constexpr int ShortJumpFrames = 4; // a tap: the lowest hop
+constexpr int TapFrames = 3;       // a bite or pound press
+
+/// Every move, the likelier first: ties go to the earlier one.
+const std::vector<Move>& Moves() {
+    static const std::vector<Move> moves = [] {
+        std::vector<Move> all;
+        for (Action action :
+             {Action::None, Action::LongJump, Action::ShortJump, Action::Glide, Action::Bite, Action::Pound})
+            for (int run : {1, 0, -1}) all.push_back({run, action});
+        return all;
+    }();
+    return moves;
+}
+
+/// The moves tried after the first: running or standing, without a jump or with either.
+constexpr size_t LookAheadMoves = 9;
+
+std::set<std::string> KeysOf(const Move& move, int frame) {
+    std::set<std::string> keys;
+    if (move.run < 0) keys.insert("a");
+    if (move.run > 0) keys.insert("d");
+    switch (move.action) {
+    case Action::ShortJump:
+        if (frame < ShortJumpFrames) keys.insert("space");
+        break;
+    case Action::LongJump:
+        keys.insert("space");
+        break;
+    case Action::Glide:
+        keys.insert("h");
+        break;
+    case Action::Bite:
+        if (frame < TapFrames) keys.insert("k");
+        break;
+    case Action::Pound:
+        if (frame < TapFrames) keys.insert("n");
+        break;
+    case Action::None:
+        break;
+    }
+    return keys;
+}
+
+struct Waypoint {
+    Vec2 at{0, 0};
+    float radius = DefaultRadius;
+    bool goal = false;
+    float fruitWorth = 0; // units of way per fruit picked up on the way here
+};
+
+struct Plan {
+    std::string prelude, postlude; // script text played before the search, and copied after it
+    std::vector<Waypoint> points;
+};
+
+std::optional<Plan> ReadPlan(const std::string& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = file + ": cannot read the plan";
+        return std::nullopt;
+    }
+    Plan plan;
+    float fruitWorth = 0;
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        std::istringstream words(text);
+        std::string verb;
+        words >> verb;
+        auto fault = [&](const std::string& what) {
+            error = fmt::format("{}:{}: {}", file, number, what);
+            return std::nullopt;
+        };
+        if (verb == "via") {
+            Waypoint point;
+            if (!(words >> point.at.x >> point.at.y)) return fault("via is: via X Y [RADIUS]");
+            if (words >> point.radius && point.radius <= 0) return fault("a radius is more than 0");
+            point.fruitWorth = fruitWorth;
+            plan.points.push_back(point);
+        } else if (verb == "fruit") {
+            if (!(words >> fruitWorth) || fruitWorth < 0) return fault("fruit is: fruit UNITS");
+        } else if (verb == "goal") {
+            if (!plan.points.empty() && plan.points.back().goal) return fault("a plan has one goal");
+            plan.points.push_back({{0, 0}, DefaultRadius, true, fruitWorth});
+        } else if (!plan.points.empty() && plan.points.back().goal) {
+            plan.postlude += text + "\n";
+        } else if (plan.points.empty()) {
+            plan.prelude += text + "\n";
+        } else if (!verb.empty() && verb[0] != '#') {
+            return fault("between the points a plan has only via, fruit and goal");
+        }
+    }
+    if (plan.points.empty() || !plan.points.back().goal) {
+        error = file + ": a plan ends with goal";
+        return std::nullopt;
+    }
+    return plan;
+}
+
+int respawns = 0;    // in this process and the copies made of it
+bool inCopy = false; // a copy says nothing: only the search's own run reports its progress
+
+/// The game under the search's hands: the keys held, the plan's progress, and the route so far.
+class Run {
+public:
+    Run(App& game, const Plan& toFollow) : app(game), plan(toFollow), runner(game), probe(game.GetWorld()) {}
+
+    bool Play(const std::string& script) { return runner.Run(ReadScript("plan", script)) == 0; }
+
+    void PlayMove(const Move& move) {
+        for (int frame = 0; frame < MoveFrames && !Finished(); ++frame) {
+            Frame(KeysOf(move, frame));
+            Advance();
+        }
+    }
+
+    /// Runs towards the point aimed at without jumping, so that a jump is judged once it has come down.
+    void Rollout() {
+        for (int frame = 0; frame < RolloutFrames && !Finished(); ++frame) {
+            auto at = Where();
+            std::set<std::string> keys;
+            if (at && AimPoint().x > at->x + 0.2f) keys.insert("d");
+            if (at && AimPoint().x < at->x - 0.2f) keys.insert("a");
+            Frame(keys);
+            Advance();
+        }
+    }
+
+    bool Finished() const { return next >= plan.points.size(); }
+    size_t Next() const { return next; }
+    int Frames() const { return frames; }
+    std::optional<Vec2> Where() const {
+        auto x = probe.Number("x"), y = probe.Number("y");
+        if (!x || !y) return std::nullopt;
+        return Vec2{*x, *y};
+    }
+
+    double Score() const {
+        double score = static_cast<double>(next) * WaypointWorth;
+        score += probe.Number("health").value_or(0) * HeartWorth;
+        score -= respawns * FallWorth;
+        const Waypoint& aim = plan.points[std::min(next, plan.points.size() - 1)];
+        score += probe.Number("fruits").value_or(0) * aim.fruitWorth;
+        if (Finished()) return score + GoalWorth - frames;
+        auto at = Where();
+        if (!at) return score - FallWorth; // between a fall and the respawn
+        return score - Distance(*at, AimPoint());
+    }
+
+    /// The route so far, as a script.
+    std::string Route() const {
+        std::string text = route;
+        if (wait) text += fmt::format("wait {}\n", wait);
+        return text;
+    }
+
+private:
+    void Frame(const std::set<std::string>& keys) {
+        std::string script;
+        for (const std::string& key : held)
+            if (!keys.contains(key)) script += "key up " + key + "\n";
+        for (const std::string& key : keys)
+            if (!held.contains(key)) script += "key down " + key + "\n";
+        if (!script.empty()) {
+            if (wait) route += fmt::format("wait {}\n", wait);
+            wait = 0;
+            route += script;
+        }
+        held = keys;
+        runner.Run(ReadScript("route", script + "wait 1\n"));
+        ++wait;
+        ++frames;
+    }
+
+    Vec2 AimPoint() const {
+        const Waypoint& aim = plan.points[next];
+        if (!aim.goal) return aim.at;
+        EndPoint* goal = app.GetWorld().FindByType<EndPoint>();
+        return goal ? goal->GetObject().Position() : Vec2{0, 0};
+    }
+
+    bool Reached() const {
+        const Waypoint& aim = plan.points[next];
+        auto at = Where();
+        if (!aim.goal) return at && Distance(*at, aim.at) <= aim.radius;
+        EndPoint* goal = app.GetWorld().FindByType<EndPoint>();
+        Collider* area = goal ? goal->GetObject().Get<Collider>() : nullptr;
+        if (!area) return false;
+        // The player is gone the frame it reaches the goal: it was there when it was last seen.
+        if (at) last = *at;
+        Rect bounds = area->Bounds();
+        return last && last->x >= bounds.min.x - 1 && last->x <= bounds.max.x + 1 &&
+               last->y >= bounds.min.y - 1 && last->y <= bounds.max.y + 1;
+    }
+
+    void Advance() {
+        while (!Finished() && Reached()) {
+            const Waypoint& aim = plan.points[next];
+            if (!aim.goal) {
+                Vec2 at = *Where();
+                // Loose bounds: the replay must pass near the point, not hit it to the hundredth.
+                route += fmt::format("wait {}\n# via {:g} {:g}\nexpect x > {:.2f}\nexpect x < {:.2f}\n", wait,
+                                     aim.at.x, aim.at.y, at.x - 1, at.x + 1);
+                wait = 0;
+                if (!inCopy)
+                    std::printf("route: point %zu of %zu after %.2f s\n", next + 1, plan.points.size(),
+                                frames / 60.0);
+            }
+            ++next;
+        }
+    }
+
+    App& app;
+    const Plan& plan;
+    ScriptRunner runner;
+    GameProbe probe;
+    std::set<std::string> held;
+    size_t next = 0;
+    int frames = 0;
+    int wait = 0; // frames since the last line of the route
+    std::string route;
+    mutable std::optional<Vec2> last;
+};
+
+/// Runs `work` in a copy of this process and hands back what it wrote, or Lost if it failed or hung.
+struct Copy {
+    pid_t pid = -1;
+    int pipe = -1;
+};
+
+template <typename Work> Copy StartCopy(Work&& work) {
+    int ends[2];
+    if (::pipe(ends) != 0) return {};
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        inCopy = true;
+        ::close(ends[0]);
+        double score = work();
+        ssize_t written = ::write(ends[1], &score, sizeof score);
+        _exit(written == sizeof score ? 0 : 1);
+    }
+    ::close(ends[1]);
+    if (pid < 0) {
+        ::close(ends[0]);
+        return {};
+    }
+    return {pid, ends[0]};
+}
+
+double FinishCopy(const Copy& copy) {
+    if (copy.pid < 0) return Lost;
+    double score = Lost;
+    pollfd wanted{copy.pipe, POLLIN, 0};
+    if (poll(&wanted, 1, ChildSeconds * 1000) == 1) {
+        double read = 0;
+        if (::read(copy.pipe, &read, sizeof read) == sizeof read) score = read;
+    } else {
+        kill(copy.pid, SIGKILL);
+    }
+    ::close(copy.pipe);
+    int status = 0;
+    while (waitpid(copy.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return score;
+}
+
+/// The best score reachable within `depth` more moves, one copy at a time.
+double Explore(Run& run, int depth) {
+    if (depth == 0 || run.Finished()) {
+        run.Rollout();
+        return run.Score();
+    }
+    double best = Lost;
+    for (size_t i = 0; i < LookAheadMoves; ++i) {
+        const Move& move = Moves()[i];
+        double score = FinishCopy(StartCopy([&] {
+            run.PlayMove(move);
+            return Explore(run, depth - 1);
+        }));
+        best = std::max(best, score);
+    }
+    return best;
+}
+
+} // namespace
+
+int SearchRoute(App& app, const std::string& planFile, const std::string& outFile) {
+    std::string error;
+    auto plan = ReadPlan(planFile, error);
+    if (!plan) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    PlayerManager::OnPlayerRespawn().push_back([] { ++respawns; });
+    Run run(app, *plan);
+    if (!run.Play(plan->prelude)) return 1;
+    respawns = 0; // the first spawn is no fall
+
+    double best = Lost;
+    int stuck = 0;
+    while (!run.Finished()) {
+        // Every first move at once, each in its own copy that looks further ahead in turn.
+        std::vector<Copy> copies;
+        for (const Move& move : Moves())
+            copies.push_back(StartCopy([&] {
+                run.PlayMove(move);
+                return Explore(run, LookAhead - 1);
+            }));
+        size_t chosen = 0;
+        double score = Lost;
+        for (size_t i = 0; i < copies.size(); ++i) {
+            double each = FinishCopy(copies[i]);
+            if (each > score) score = each, chosen = i;
+        }
+        if (score == Lost) {
+            std::fprintf(stderr, "route: every move fails after %d frames\n", run.Frames());
+            return 1;
+        }
+        run.PlayMove(Moves()[chosen]);
+        stuck = score > best + 0.01 ? 0 : stuck + 1;
+        best = std::max(best, score);
+        if (stuck > StuckLimit) {
+            auto at = run.Where();
+            std::fprintf(stderr, "route: stuck at %.1f %.1f on the way to point %zu after %d frames\n",
+                         at ? at->x : 0.0f, at ? at->y : 0.0f, run.Next() + 1, run.Frames());
+            return 1;
+        }
+    }
+    std::ofstream out(outFile);
+    out << "# Found by `fernfoot-tool route " << planFile << "`: remake it with the same command.\n"
+        << plan->prelude << run.Route() << plan->postlude;
+    if (!out) {
+        std::fprintf(stderr, "%s: cannot write the route\n", outFile.c_str());
+        return 1;
+    }
+    std::printf("route: %d frames (%.2f s) to the goal, with %d fall(s), written to %s\n", run.Frames(),
+                run.Frames() / 60.0, respawns, outFile.c_str());
+    return 0;
+}
+
+} // namespace ff::tool
