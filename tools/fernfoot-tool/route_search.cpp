@@ -43,21 +43,23 @@ constexpr float GoalWorth = 1e8;
 constexpr double NearWorth = 0.1; // of the way won by the moves themselves, before their run at the aim
 constexpr double Lost = -std::numeric_limits<double>::infinity();
 
-enum class Action { None, ShortJump, LongJump, Bite, Pound, Glide };
+// The game listens to moving, jumping and biting: space held in the air glides, a bite in the air pounds.
+enum class Action { None, ShortJump, LongJump, Bite, LateBite, HopAndPound };
 struct Move {
     int run; // -1 left, 0 none, +1 right
     Action action;
 };
 
 constexpr int ShortJumpFrames = 4; // a tap: the lowest hop
-constexpr int TapFrames = 3;       // a bite or pound press
+constexpr int TapFrames = 3;       // a bite's press
+constexpr int LateFrame = 5;       // a bite this far into a move, once a fall or hop is under way, pounds
 
 /// Every move, the likelier first: ties go to the earlier one.
 const std::vector<Move>& Moves() {
     static const std::vector<Move> moves = [] {
         std::vector<Move> all;
-        for (Action action :
-             {Action::None, Action::LongJump, Action::ShortJump, Action::Glide, Action::Bite, Action::Pound})
+        for (Action action : {Action::None, Action::LongJump, Action::ShortJump, Action::LateBite,
+                              Action::Bite, Action::HopAndPound})
             for (int run : {1, 0, -1}) all.push_back({run, action});
         return all;
     }();
@@ -78,14 +80,15 @@ std::set<std::string> KeysOf(const Move& move, int frame) {
     case Action::LongJump:
         keys.insert("space");
         break;
-    case Action::Glide:
-        keys.insert("h");
+    case Action::LateBite:
+        if (frame >= LateFrame && frame < LateFrame + TapFrames) keys.insert("k");
         break;
     case Action::Bite:
         if (frame < TapFrames) keys.insert("k");
         break;
-    case Action::Pound:
-        if (frame < TapFrames) keys.insert("n");
+    case Action::HopAndPound:
+        if (frame < ShortJumpFrames) keys.insert("space");
+        if (frame >= LateFrame && frame < LateFrame + TapFrames) keys.insert("k");
         break;
     case Action::None:
         break;

@@ -19,11 +19,12 @@ namespace ff::tool {
 ///     goal                  reach the goal: the level's end
 ///     expect ...            lines after `goal` are copied to the end of the route as they stand
 ///
-/// Each move lasts a sixth of a second: running left, right or not, with a short or a long jump, a
-/// bite, a pound or a glide. Every choice looks one move further ahead (running or standing, with or
-/// without a jump) and then runs at the next point until any jump has landed; each try runs in a copy of
-/// the process (fork), so the game is never rewound. A fall or a lost heart costs more than any way won.
-/// Returns the number of faults: 0 when the route was found and written.
+/// Each move lasts a sixth of a second: running left, right or not, with a short or a long jump (space held
+/// in the air glides), a bite at once or late in the move (a bite in the air pounds), or a hop and a pound.
+/// Each try then runs at the next point until any jump has landed, and where a few choices in a row gain
+/// nothing, tries a second move before that run. Every try runs in a copy of the process (fork), so the
+/// game is never rewound. A fall or a lost heart costs more than any way won. Returns the number of
+/// faults: 0 when the route was found and written.
 int SearchRoute(App& app, const std::string& planFile, const std::string& outFile);
 
 } // namespace ff::tool
