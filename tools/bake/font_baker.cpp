@@ -23,6 +23,8 @@ constexpr int FirstPrintable = 32, LastPrintable = 126;
 constexpr char32_t Accented[] = {U'à', U'â', U'ä', U'á', U'ç', U'é', U'è', U'ê', U'ë', U'í', U'î',
                                  U'ï', U'ñ', U'ó', U'ô', U'ö', U'ú', U'ù', U'û', U'ü', U'ß', U'À',
                                  U'Á', U'Ç', U'É', U'È', U'Ñ', U'Ó', U'Ö', U'Ü', U'×', U'°'};
+/// The punctuation of dialogue lines: an ellipsis, curly quotes and dashes.
+constexpr char32_t Punctuation[] = {U'…', U'‘', U'’', U'“', U'”', U'–', U'—'};
 
 struct Glyph {
     char32_t codepoint;
@@ -42,6 +44,7 @@ std::vector<char32_t> Letters() {
     std::vector<char32_t> letters;
     for (int c = FirstPrintable; c <= LastPrintable; ++c) letters.push_back(static_cast<char32_t>(c));
     letters.insert(letters.end(), std::begin(Accented), std::end(Accented));
+    letters.insert(letters.end(), std::begin(Punctuation), std::end(Punctuation));
     return letters;
 }
 

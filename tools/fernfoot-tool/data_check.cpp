@@ -1,6 +1,7 @@
 #include "data_check.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/timeline.h"
 #include "engine/base/data_error.h"
 #include "engine/base/log.h"
 #include "engine/scene/loader.h"
@@ -81,17 +82,29 @@ void CheckControllers(World& world, const std::vector<std::string>& controllers)
     }
 }
 
+void CheckTimelines(World& world, const std::vector<std::string>& timelines) {
+    for (auto& path : timelines) {
+        try {
+            TimelineAsset::Load(world, path);
+        } catch (const DataError& error) {
+            log::Error("{}", error.what());
+        }
+    }
+}
+
 } // namespace
 
 int CheckData(App& app) {
     auto root = FindAssetRoot();
-    auto templates = YamlFiles(root, "templates"), controllers = YamlFiles(root, "animations");
+    auto templates = YamlFiles(root, "templates"), controllers = YamlFiles(root, "animations"),
+         timelines = YamlFiles(root, "timelines");
     FaultList faults;
     CheckScenes(app);
     CheckTemplates(app, templates);
     CheckControllers(app.GetWorld(), controllers);
-    std::printf("check: %zu scenes, %zu templates, %zu animation controllers: ",
-                app.GetWorld().SceneList().size(), templates.size(), controllers.size());
+    CheckTimelines(app.GetWorld(), timelines);
+    std::printf("check: %zu scenes, %zu templates, %zu animation controllers, %zu timelines: ",
+                app.GetWorld().SceneList().size(), templates.size(), controllers.size(), timelines.size());
     if (faults.Count())
         std::printf("%d fault(s)\n", faults.Count());
     else

@@ -156,6 +156,7 @@ void TimelinePlayer::Play() {
     ++run;
     playing = true;
     time = 0;
+    missing.clear();
     unsigned thisRun = run;
     ApplyMotions(0);
     FireCues(0, 0, true);
@@ -196,7 +197,8 @@ Object* TimelinePlayer::Resolve(const std::string& path) const {
         found = GetWorld().FindByPath(path.substr(1));
     else
         found = GetObject().Find(path);
-    if (!found) log::Error("{}: no object '{}' for a timeline track", timelinePath, path);
+    if (!found && missing.insert(path).second)
+        log::Error("{}: no object '{}' for a timeline track", timelinePath, path);
     return found;
 }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,7 @@ private:
     int musicVoice = -1;
     Ref<Object> musicHolder;
     bool musicOn = false;
+    mutable std::set<std::string> missing; // track objects not found, each reported once a play
 };
 
 } // namespace ff

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
 #include "engine/base/log.h"
 #include "engine/physics/body.h"
@@ -73,7 +74,17 @@ public:
         if (!director.playerScript || !director.rb) return false;
         director.rb->SetVelocity({0, 0});
         director.playerScript->SetEnabled(enablePlayer);
+        if (!enablePlayer) StandStill(*director.playerScript);
         return true;
+    }
+
+    /// A disabled player no longer drives its clips; left as they were, it would run on the spot.
+    static void StandStill(Player& player) {
+        Animator* look = player.GetObject().template GetInChildren<Animator>();
+        if (!look) return;
+        look->SetBool("isMoving", false);
+        look->SetFloat("xVelocity", 0);
+        look->SetFloat("yVelocity", 0);
     }
 
     static void HoldTimer(bool running) {

@@ -71,7 +71,10 @@ public:
 
     static void StopCurrentSFX(B& box) {
         if (box.currentSFXSource == AudioManager::NoSource) return;
-        if (auto* audio = box.GetWorld().template FindSystem<WorldAudio>()) audio->Stop(box.currentSFXSource);
+        // The source is the sound service's, and goes with it when the game closes: only a playing one is
+        // stopped.
+        auto* audio = box.GetWorld().template FindSystem<WorldAudio>();
+        if (audio && audio->IsPlaying(box.currentSFXSource)) audio->Stop(box.currentSFXSource);
         box.currentSFXSource = AudioManager::NoSource;
     }
 

@@ -24,6 +24,11 @@ void TimeLineEndGame::Describe(Schema<TimeLineEndGame>& schema) {
 
 DialogueEndGameControler* TimeLineEndGame::Dialogue() const { return dialogueEndGameController.Get(); }
 
+// The box waits inactive inside the cutscene's canvas, so it is looked for among inactive objects too.
+void TimeLineEndGame::FindDialogue() {
+    dialogueEndGameController = GetWorld().FindByType<DialogueEndGameControler>(true);
+}
+
 void TimeLineEndGame::Start() {
     if (Button* button = skipButton.Get()) {
         Ref<TimeLineEndGame> self(this);
@@ -32,9 +37,8 @@ void TimeLineEndGame::Start() {
         });
     }
     Director::HookSkipButton(*this, "TimeLineEndGame");
-    if (!Director::FindPlayerAtStart(*this)) return;
-    // The box waits inactive inside the cutscene's canvas, so it is looked for among inactive objects too.
-    dialogueEndGameController = GetWorld().FindByType<DialogueEndGameControler>(true);
+    Director::FindPlayerAtStart(*this); // only warns: every cutscene looks for the player there is then
+    FindDialogue();
     if (!dialogueEndGameController) log::Warning("{}", Director::NoDialogue);
 }
 
@@ -48,6 +52,7 @@ void TimeLineEndGame::PlayCutscene() {
     Director::FindPlayer(*this);
     Director::Freeze(*this, false);
     Director::HoldTimer(false);
+    if (!dialogueEndGameController) FindDialogue();
     if (DialogueEndGameControler* box = Dialogue()) {
         Director::Show(box->GetObject());
         box->PlayDialogue();

@@ -48,6 +48,7 @@ private:
     void StartHolding();
     void StopHolding();
     DialogueEndGameControler* Dialogue() const;
+    void FindDialogue();
 };
 
 } // namespace ff

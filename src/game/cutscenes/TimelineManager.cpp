@@ -24,11 +24,13 @@ void TimelineManager::Describe(Schema<TimelineManager>& schema) {
 
 DialogueController* TimelineManager::Dialogue() const { return dialogueController.Get(); }
 
+// The box waits inactive inside the cutscene's canvas, so it is looked for among inactive objects too.
+void TimelineManager::FindDialogue() { dialogueController = GetWorld().FindByType<DialogueController>(true); }
+
 void TimelineManager::Start() {
     Director::HookSkipButton(*this, "TimelineManager");
-    if (!Director::FindPlayerAtStart(*this)) return;
-    // The box waits inactive inside the cutscene's canvas, so it is looked for among inactive objects too.
-    dialogueController = GetWorld().FindByType<DialogueController>(true);
+    Director::FindPlayerAtStart(*this); // only warns: every cutscene looks for the player there is then
+    FindDialogue();
     if (!dialogueController) log::Warning("{}", Director::NoDialogue);
 }
 
@@ -42,6 +44,7 @@ void TimelineManager::PlayCutscene() {
     Director::FindPlayer(*this);
     Director::Freeze(*this, false);
     Director::HoldTimer(false);
+    if (!dialogueController) FindDialogue();
     if (DialogueController* box = Dialogue()) {
         Director::Show(box->GetObject());
         box->PlayDialogue();

@@ -49,6 +49,7 @@ private:
     void StartHolding();
     void StopHolding();
     DialogueController* Dialogue() const;
+    void FindDialogue();
 };
 
 } // namespace ff

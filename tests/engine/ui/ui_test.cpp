@@ -256,6 +256,26 @@ TEST_F(InterfaceTest, TextMeasuresWrapsAndTakesColourTags) {
     EXPECT_EQ(font->Find(U'\u2603'), font->Find(U'?'));
 }
 
+TEST_F(InterfaceTest, SizeAndBoldTagsShapeLettersAndEveryLetterKnowsItsPlace) {
+    const Font* font = ui().GetFont();
+    ASSERT_NE(font, nullptr);
+    float plain = font->Set("Fernfoot", 64, 10000, true, true).Width();
+    EXPECT_NEAR(font->Set("<size=200%>Fernfoot</size>", 64, 10000, true, true).Width(), 2 * plain, 1);
+    EXPECT_NEAR(font->Set("<size=32>Fernfoot</size>", 64, 10000, true, true).Width(), plain / 2, 1);
+    Font::Layout bold = font->Set("a<b>bc</b>d", 64, 10000, true, true);
+    ASSERT_EQ(bold.lines[0].glyphs.size(), 4u);
+    EXPECT_FALSE(bold.lines[0].glyphs[0].bold);
+    EXPECT_TRUE(bold.lines[0].glyphs[1].bold);
+    EXPECT_FALSE(bold.lines[0].glyphs[3].bold);
+    // A letter's order counts what a reader sees, spaces and breaks included and tags not, so a typewriter
+    // showing the first n of them never shows half a tag; a line typed out keeps its breaks from the start.
+    Font::Layout typed = font->Set("ab <color=#ffffff>c</color>\nd", 64, 10000, true, true);
+    ASSERT_EQ(typed.lines.size(), 2u);
+    EXPECT_EQ(typed.lines[0].glyphs.back().order, 3);
+    EXPECT_EQ(typed.lines[1].glyphs[0].order, 5);
+    EXPECT_NE(font->Find(U'…'), font->Find(U'?')) << "dialogue punctuation is baked";
+}
+
 TEST_F(InterfaceTest, DrawsIntoTheOverlay) {
     DrawList list;
     ui().SetScreen({1920, 1080});

@@ -1,7 +1,7 @@
 #pragma once
 
 // A cutscene test scene under real input: keys, a gamepad and a finger reach the game as the platform sends
-// them, and the helpers read what a player would see.
+// them, and what a player would see is read back off the scene.
 #include "engine/animation/timeline.h"
 #include "engine/input/world_input.h"
 #include "engine/physics/body.h"

@@ -13,6 +13,7 @@
 #include "game/cutscenes/TimelineManager.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace ff::test {
 namespace {
@@ -236,6 +237,43 @@ TEST(EndGame, ItEndsAfterItsLastLineAndOnItsOwnAtItsEnd) {
         EXPECT_FALSE(stage.Find("CutsceneCanvas").ActiveSelf());
         EXPECT_EQ(stage.Box().allDialogueFinished, read);
     }
+}
+
+TEST(CutsceneEnter, ThePlayerWalkingInPlaysItsTimelineAndOthersDoNot) {
+    const std::map<std::string, std::string> files{{"timelines/short.yaml", "length: 0.5\ntracks: []\n"},
+                                                   {"walk-in.yaml", R"(
+include: [flat.yaml]
+objects:
+  - name: Scene
+    components: [{ type: TimelinePlayer, timeline: timelines/short.yaml }]
+  - name: Area
+    position: [6, 0]
+    layer: Zone
+    components:
+      - { type: CutsceneEnter, timelineDirector: /Scene }
+      - { type: BoxCollider, isTrigger: true, size: [1, 4], offset: [0, 2] }
+  - name: Stranger
+    position: [20, 0.5]
+    layer: Player
+    components:
+      - { type: Body, bodyType: kinematic }
+      - { type: BoxCollider, isTrigger: true, size: [1, 1] }
+)"}};
+    GameWorld game(1, files);
+    game.Load("walk-in.yaml");
+    game.WaitUntilReady();
+    auto& timeline = *game.world.FindByPath("Scene")->Get<TimelinePlayer>();
+    int stops = 0;
+    timeline.stopped.push_back([&](TimelinePlayer&) { ++stops; });
+    game.world.FindByPath("Stranger")->SetPosition({6, 0.5}); // on the player's layer, without its tag
+    game.Step(10);
+    EXPECT_FALSE(timeline.IsPlaying());
+    game.Key("d", true);
+    EXPECT_GT(game.StepUntil([&] { return timeline.IsPlaying(); }, 5 * Second), 0);
+    game.Key("d", false);
+    EXPECT_TRUE(game.PlayerComponent().Enabled()) << "it plays the timeline and does nothing more";
+    game.Step(Second);
+    EXPECT_EQ(stops, 1);
 }
 
 } // namespace
