@@ -127,7 +127,7 @@ TEST_F(LevelList, APaidLevelStaysOpenWhateverCutsItsLockShort) {
     EXPECT_FALSE(Locked(3));
 
     // Leaving the menu before the lock has broken.
-    game.store.SetInt("TotalFruitsCollected", 80);
+    game.store.SetInt("TotalFruitsCollected", 45); // level 4's price
     Tap(4);
     game.Load("Level 1");
     game.Step();
