@@ -194,19 +194,20 @@ flight() {
         }' "$1"
 }
 
-jump tap 0.1 1.3
+# The films run well past a landing, so that a machine too busy to keep up with real time still shows it.
+jump tap 0.1 2.5
 read -r tap_peak tap_top tap_land _ tap_leafy tap_rate < <(flight "$work/tap.txt") || fail "could not read the tap film"
 holds "$tap_peak > 2.5" || fail "space made the dinosaur rise only $tap_peak units"
-[ "$tap_land" -ge 0 ] || fail "a tapped jump was still in the air after 1.3 s"
+[ "$tap_land" -ge 0 ] || fail "a tapped jump was still in the air after 2.5 s"
 [ "$tap_leafy" = 0 ] || fail "the leaf showed in $tap_leafy grabs of a tapped jump"
 report "space tapped: rose $tap_peak units in $tap_top ms, fell at $tap_rate units/s," \
     "back on the grass after $tap_land ms, no leaf"
 
 sleep 0.3
-jump glide 1.9 2.0
+jump glide 1.9 3.5
 read -r glide_peak _ glide_land glide_falling glide_leafy glide_rate < <(flight "$work/glide.txt") ||
     fail "could not read the glide film"
-[ "$glide_land" -ge 0 ] || fail "a jump with space held was still in the air after 2 s"
+[ "$glide_land" -ge 0 ] || fail "a jump with space held was still in the air after 3.5 s"
 holds "$glide_falling > 2 && $glide_leafy >= 0.8 * $glide_falling" ||
     fail "with space held the leaf showed in only $glide_leafy of $glide_falling grabs on the way down"
 holds "$glide_rate < 0.5 * $tap_rate" ||

@@ -237,8 +237,12 @@ private:
         EndPoint* goal = app.GetWorld().FindByType<EndPoint>();
         Collider* area = goal ? goal->GetObject().Get<Collider>() : nullptr;
         if (!area) return false;
-        // The player is gone the frame it reaches the goal: it was there when it was last seen.
-        if (at) last = *at;
+        // The goal takes the player away: the run is over once it has gone from beside the goal, where it was
+        // last seen. Being near is not enough, nor is a fall elsewhere.
+        if (at) {
+            last = *at;
+            return false;
+        }
         Rect bounds = area->Bounds();
         return last && last->x >= bounds.min.x - 1 && last->x <= bounds.max.x + 1 &&
                last->y >= bounds.min.y - 1 && last->y <= bounds.max.y + 1;

@@ -13,9 +13,11 @@
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GoatManager.h"
+#include "game/core/PlayerManager.h"
 #include "game/ui/InGame_UI.h"
 #include "game/ui/PanelSlide.h"
 #include "game/ui/VolumeController_UI.h"
+#include "game/upgrades/Upgrades.h"
 
 #include <array>
 
@@ -161,6 +163,7 @@ void MainMenu_UI::Describe(Schema<MainMenu_UI>& schema) {
 Object* MainMenu_UI::Panel(PanelId id) const { return (this->*Layout(id).object).Get(); }
 
 void MainMenu_UI::Start() {
+    ApplySavedUpgrades();
     for (auto& volume : volumeContoller)
         if (VolumeController_UI* controller = volume.Get()) controller->SetupVolumeSlider();
     if (InGame_UI::shouldShowLevelSelection()) {
@@ -170,6 +173,17 @@ void MainMenu_UI::Start() {
         ShowMainMenuUI();
     }
     ShowDifficulty();
+}
+
+// A toggle hands its saved choice to the player manager only once its panel is first shown, so a game started
+// again would play without the upgrade chosen before until the panel was opened. The menu hands them all over
+// as it opens, from the same records the toggles read.
+void MainMenu_UI::ApplySavedUpgrades() {
+    PlayerManager* manager = PlayerManager::instance().Get();
+    if (!manager) return;
+    const Store& store = GetWorld().GetStore();
+    for (Upgrades* toggle : GetWorld().FindAllByType<Upgrades>(true))
+        manager->ToggleUpgrade(toggle->upgradeName, store.GetInt(toggle->upgradeName, 0) == 1);
 }
 
 void MainMenu_UI::ShowMainMenuUI() {

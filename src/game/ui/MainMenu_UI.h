@@ -116,6 +116,8 @@ private:
 
     void ShowAndFadeIn(Object* uiMenu);
     void ShowMainMenuUI();
+    /// Hands every upgrade's saved choice to the player manager.
+    void ApplySavedUpgrades();
     void ShowLevelSelectionUI();
     void FadeIn(PanelId id);
     void FadeOut(PanelId id, std::function<void()> onComplete);

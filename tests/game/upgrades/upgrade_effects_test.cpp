@@ -428,5 +428,24 @@ TEST(JeepBoost, PassedOnFootItStaysAndDrivenThroughItBoostsTheJeepForFiveSeconds
     field.game.Key("d", false);
 }
 
+// ---------------------------------------------------------------------------------------------------------------
+// A game started again
+
+// The toggles hand their saved choice over only when their panel is first shown; the menu hands them all over
+// as it opens, so a game started again plays with the upgrade chosen before.
+TEST(SavedUpgrade, ActsInALevelReachedFromTheMenuWithoutItsPanelBeingShown) {
+    LogCapture logs;
+    GameWorld game;
+    game.store.SetInt("FossilFurry", 1);
+    game.Load("MainMenu");
+    game.Step(2);
+    game.Load("flat.yaml");
+    game.WaitUntilReady();
+    Object* fossil = game.PlayerObject()->Find("FossilFurry");
+    ASSERT_NE(fossil, nullptr);
+    EXPECT_TRUE(fossil->ActiveSelf());
+    EXPECT_FALSE(game.PlayerObject()->Find("DinoDroppings")->ActiveSelf()) << "only the one chosen";
+}
+
 } // namespace
 } // namespace ff::test
