@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
 #include <yaml-cpp/yaml.h>
 
 namespace ff::test {
@@ -49,10 +50,12 @@ TEST(MusicByScene, EachSceneOfTheCampaignPlaysItsOwnTrackWithItsThemesPiece) {
         game.Load(name);
         game.Step();
         int track = AudioManager::instance()->bgmIndex;
-        EXPECT_EQ(track, static_cast<int>(position)) << "the menu plays track 0, level N track N";
+        // Level N by its name, so that a campaign still missing some levels is held to the same rule.
+        int number = name.starts_with("Level ") ? std::stoi(name.substr(6)) : static_cast<int>(position);
+        EXPECT_EQ(track, number) << "the menu plays track 0, level N track N";
         ASSERT_LT(track, static_cast<int>(music.size()));
         EXPECT_EQ(music[track]["clip"].as<std::string>(),
-                  ExpectedPiece(static_cast<int>(position), scenes[position]["file"].as<std::string>()));
+                  ExpectedPiece(number, scenes[position]["file"].as<std::string>()));
         EXPECT_TRUE(logs.errors.empty());
     }
 }
