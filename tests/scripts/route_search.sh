@@ -21,6 +21,17 @@ grep -q "to the goal, with 0 fall(s)" "$work/found" || fail "the route falls: $(
 grep -q "^# via 10 2.5" "$work/route.txt" || fail "the route does not mark its point"
 "$tool" run "$work/route.txt" > "$work/replay" 2>&1 || fail "the route does not replay: $(grep -v '^info' "$work/replay")"
 
+# A goat's rescue holds the dinosaur still for its whole cutscene: the search waits it out and goes on.
+cat > "$work/goat.txt" <<PLAN
+open $scenes/route-goat.yaml
+wait 30
+via 20 1 2
+goal
+expect saved Goat0 = 1
+PLAN
+"$tool" route "$work/goat.txt" "$work/goat-route.txt" > "$work/goat" 2>&1 || fail "no route past the goat: $(grep route: "$work/goat")"
+"$tool" run "$work/goat-route.txt" > "$work/goat-replay" 2>&1 || fail "the route past the goat does not replay: $(grep -v '^info' "$work/goat-replay")"
+
 # A point inside the ground can never be passed.
 cat > "$work/stuck.txt" <<PLAN
 open $scenes/route-step.yaml

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "game/checkpoints/EndPoint.h"
 #include "game/core/PlayerManager.h"
+#include "game/player/Player.h"
 #include "game_probe.h"
 #include "platform/app.h"
 #include "script_runner.h"
@@ -35,6 +36,7 @@ constexpr int DeepAfter = 6;         // moves without a better score before each
 constexpr int RolloutFrames = 40;    // after the moves tried, running at the aim until a jump has landed
 constexpr int StuckLimit = 60;       // moves (10 s) without a better score, and the search gives up
 constexpr int ChildSeconds = 60;     // a look-ahead that has not answered by then is taken as lost
+constexpr int HeldLimit = 360;       // moves (60 s) a cutscene may hold the player before the search gives up
 constexpr float DefaultRadius = 1;   // units
 constexpr float WaypointWorth = 1e4; // units of way that passing a point is worth
 constexpr float HeartWorth = 3e3;    // of health kept
@@ -181,6 +183,11 @@ public:
     }
 
     bool Finished() const { return next >= plan.points.size(); }
+    /// A cutscene (a goat's rescue) has taken the player's control: nothing it does counts until it is back.
+    bool Held() const {
+        Player* player = app.GetWorld().FindByType<Player>();
+        return player && !player->Enabled();
+    }
     size_t Next() const { return next; }
     int Frames() const { return frames; }
     std::optional<Vec2> Where() const {
@@ -358,8 +365,15 @@ int SearchRoute(App& app, const std::string& planFile, const std::string& outFil
     respawns = 0; // the first spawn is no fall
 
     double best = Lost;
-    int stuck = 0;
+    int stuck = 0, held = 0;
     while (!run.Finished()) {
+        // Waited out with no keys held, so that the way after it is searched from where the player was left.
+        if (!run.Held()) {
+            held = 0;
+        } else if (++held <= HeldLimit) {
+            run.PlayMove({0, Action::None});
+            continue;
+        }
         // Every first move at once, each in its own copy that looks further ahead in turn.
         std::vector<Copy> copies;
         for (const Move& move : Moves())

@@ -116,7 +116,7 @@ TEST_F(LevelList, ABoughtLevelIsPaidOnceAndOpensWhenItsLockHasBroken) {
 
 TEST_F(LevelList, APaidLevelStaysOpenWhateverCutsItsLockShort) {
     // Another purchase rebuilds the list while the second lock is still breaking.
-    game.store.SetInt("TotalFruitsCollected", 75);
+    game.store.SetInt("TotalFruitsCollected", 65); // the prices of levels 2 and 3
     Open();
     Tap(2);
     game.Step(Second / 2);
