@@ -62,6 +62,24 @@ public:
             if (!at->ActiveSelf()) at->SetActive(true);
     }
 
+    /// A cutscene's start: the live player frozen, the timer held, the dialogue box (found even while
+    /// inactive) shown and started before the timeline plays.
+    static void Play(D& director) {
+        if (!director.goatCutscenes) {
+            log::Warning("{}", NoTimeline);
+            return;
+        }
+        FindPlayer(director);
+        Freeze(director, false);
+        HoldTimer(false);
+        if (!director.Dialogue()) director.FindDialogue();
+        if (auto* box = director.Dialogue()) {
+            Show(box->GetObject());
+            box->PlayDialogue();
+        }
+        PlayTimeline(director);
+    }
+
     /// Control back, timer on, end-of-scene objects on; running it twice changes nothing.
     static void Resume(D& director) {
         if (!director.playerScript || !director.rb) FindPlayer(director);
@@ -121,10 +139,7 @@ public:
 
     /// The per-frame hold: game time, so a pause holds it too.
     static void UpdateHold(D& director, float dt) {
-        if (!director.isHolding) {
-            ShowFill(director, 0);
-            return;
-        }
+        if (!director.isHolding) return; // the ring is emptied when a hold ends, and stays so
         director.holdTimer += dt;
         ShowFill(director, director.holdTimer / director.holdDuration);
         if (director.holdTimer < director.holdDuration) return;

@@ -37,6 +37,7 @@ void TimeLineEndGame::Start() {
         });
     }
     Director::HookSkipButton(*this, "TimeLineEndGame");
+    Director::ShowFill(*this, 0);       // the ring shows empty until a hold begins
     Director::FindPlayerAtStart(*this); // only warns: every cutscene looks for the player there is then
     FindDialogue();
     if (!dialogueEndGameController) log::Warning("{}", Director::NoDialogue);
@@ -44,21 +45,7 @@ void TimeLineEndGame::Start() {
 
 void TimeLineEndGame::Update(float dt) { Director::UpdateHold(*this, dt); }
 
-void TimeLineEndGame::PlayCutscene() {
-    if (!goatCutscenes) {
-        log::Warning("{}", Director::NoTimeline);
-        return;
-    }
-    Director::FindPlayer(*this);
-    Director::Freeze(*this, false);
-    Director::HoldTimer(false);
-    if (!dialogueEndGameController) FindDialogue();
-    if (DialogueEndGameControler* box = Dialogue()) {
-        Director::Show(box->GetObject());
-        box->PlayDialogue();
-    }
-    Director::PlayTimeline(*this);
-}
+void TimeLineEndGame::PlayCutscene() { Director::Play(*this); }
 
 void TimeLineEndGame::SkipCutscene() {
     if (TimelinePlayer* timeline = goatCutscenes.Get()) timeline->Stop();

@@ -29,6 +29,7 @@ void TimelineManager::FindDialogue() { dialogueController = GetWorld().FindByTyp
 
 void TimelineManager::Start() {
     Director::HookSkipButton(*this, "TimelineManager");
+    Director::ShowFill(*this, 0);       // the ring shows empty until a hold begins
     Director::FindPlayerAtStart(*this); // only warns: every cutscene looks for the player there is then
     FindDialogue();
     if (!dialogueController) log::Warning("{}", Director::NoDialogue);
@@ -36,21 +37,7 @@ void TimelineManager::Start() {
 
 void TimelineManager::Update(float dt) { Director::UpdateHold(*this, dt); }
 
-void TimelineManager::PlayCutscene() {
-    if (!goatCutscenes) {
-        log::Warning("{}", Director::NoTimeline);
-        return;
-    }
-    Director::FindPlayer(*this);
-    Director::Freeze(*this, false);
-    Director::HoldTimer(false);
-    if (!dialogueController) FindDialogue();
-    if (DialogueController* box = Dialogue()) {
-        Director::Show(box->GetObject());
-        box->PlayDialogue();
-    }
-    Director::PlayTimeline(*this);
-}
+void TimelineManager::PlayCutscene() { Director::Play(*this); }
 
 void TimelineManager::SkipCutscene() {
     if (TimelinePlayer* timeline = goatCutscenes.Get()) timeline->Stop();
