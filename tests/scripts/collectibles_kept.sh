@@ -16,7 +16,10 @@ wait 90
 key down d
 wait 150
 key up d
-wait 3600
+# Far longer than the kill takes to come: unhindered, the tool plays thousands of frames a second.
+wait 216000
+wait 216000
+wait 216000
 SCRIPT
 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOME="$work/home" XDG_DATA_HOME="$work/home" \
     "$build/fernfoot-tool" run "$work/walk.txt" --save "$work/records" > "$work/out" 2>&1 &
