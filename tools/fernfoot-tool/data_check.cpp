@@ -56,10 +56,15 @@ private:
 
 void CheckScenes(App& app) {
     World& world = app.GetWorld();
-    for (auto& scene : world.SceneList()) {
+    PieceNumbers pieces;
+    const auto& scenes = world.SceneList();
+    for (size_t position = 0; position < scenes.size(); ++position) {
+        const auto& scene = scenes[position];
         world.LoadScene(scene.name);
         app.StepFrame(); // start-up and a first frame: faults that only show once things run
-        if (scene.name.rfind("Level ", 0) == 0) CheckLevelRules(world, scene.file);
+        if (scene.name.rfind("Level ", 0) != 0) continue;
+        CheckLevelRules(world, scene.file, static_cast<int>(position)); // position n is level n
+        pieces.Note(world, scene.file);
     }
 }
 
