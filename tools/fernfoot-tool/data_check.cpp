@@ -9,6 +9,7 @@
 #include "level_rules.h"
 #include "platform/app.h"
 #include "platform/assets.h"
+#include "sound_check.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -108,6 +109,10 @@ int CheckData(App& app) {
     CheckTemplates(app, templates);
     CheckControllers(app.GetWorld(), controllers);
     CheckTimelines(app.GetWorld(), timelines);
+    std::vector<std::string> data = YamlFiles(root, "levels");
+    for (const auto* files : {&templates, &controllers, &timelines})
+        data.insert(data.end(), files->begin(), files->end());
+    CheckPlayedSounds(app.GetWorld(), data);
     std::printf("check: %zu scenes, %zu templates, %zu animation controllers, %zu timelines: ",
                 app.GetWorld().SceneList().size(), templates.size(), controllers.size(), timelines.size());
     if (faults.Count())
