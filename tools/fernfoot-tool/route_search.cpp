@@ -173,13 +173,18 @@ public:
         }
     }
 
-    /// Runs towards the point aimed at without jumping, so that a jump is judged once it has come down.
+    /// Runs towards the point aimed at without a new jump, so that a jump is judged once it has come down. A
+    /// jump the moves left held is held on, gliding, until it lands: letting go would judge a glide from one
+    /// column of wind to the next, or over a wide pit, by the fall that no player would make.
     void Rollout() {
+        bool gliding = held.contains("space");
         for (int frame = 0; frame < RolloutFrames && !Finished(); ++frame) {
             auto at = Where();
+            gliding = gliding && !probe.Flag("grounded").value_or(true);
             std::set<std::string> keys;
             if (at && AimPoint().x > at->x + 0.2f) keys.insert("d");
             if (at && AimPoint().x < at->x - 0.2f) keys.insert("a");
+            if (gliding) keys.insert("space");
             Frame(keys);
             Advance();
         }
