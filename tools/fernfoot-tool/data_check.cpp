@@ -9,6 +9,7 @@
 #include "level_rules.h"
 #include "platform/app.h"
 #include "platform/assets.h"
+#include "sound_check.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -56,10 +57,15 @@ private:
 
 void CheckScenes(App& app) {
     World& world = app.GetWorld();
-    for (auto& scene : world.SceneList()) {
+    PieceNumbers pieces;
+    const auto& scenes = world.SceneList();
+    for (size_t position = 0; position < scenes.size(); ++position) {
+        const auto& scene = scenes[position];
         world.LoadScene(scene.name);
         app.StepFrame(); // start-up and a first frame: faults that only show once things run
-        if (scene.name.rfind("Level ", 0) == 0) CheckLevelRules(world, scene.file);
+        if (scene.name.rfind("Level ", 0) != 0) continue;
+        CheckLevelRules(world, scene.file, static_cast<int>(position)); // position n is level n
+        pieces.Note(world, scene.file);
     }
 }
 
@@ -103,6 +109,10 @@ int CheckData(App& app) {
     CheckTemplates(app, templates);
     CheckControllers(app.GetWorld(), controllers);
     CheckTimelines(app.GetWorld(), timelines);
+    std::vector<std::string> data = YamlFiles(root, "levels");
+    for (const auto* files : {&templates, &controllers, &timelines})
+        data.insert(data.end(), files->begin(), files->end());
+    CheckPlayedSounds(app.GetWorld(), data);
     std::printf("check: %zu scenes, %zu templates, %zu animation controllers, %zu timelines: ",
                 app.GetWorld().SceneList().size(), templates.size(), controllers.size(), timelines.size());
     if (faults.Count())

@@ -5,7 +5,10 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/checkpoints/EndPoint.h"
+#include "game/collectibles/HiddenStar.h"
+#include "game/collectibles/PuzzlePiece.h"
 #include "game/core/PlayerManager.h"
+#include "game/pickups/Fruit_Item.h"
 #include "game/player/Player.h"
 #include "game_probe.h"
 #include "platform/app.h"
@@ -350,6 +353,18 @@ double Explore(Run& run, int depth) {
     return best;
 }
 
+/// What the route passed by: the fruit, stars and pieces still in the level at the goal, for the points a
+/// route that collects still needs.
+void ReportLeftBehind(World& world) {
+    auto report = [](const char* what, Object& object) {
+        std::printf("route: left behind: %s at %.1f %.1f\n", what, object.Position().x, object.Position().y);
+    };
+    for (Fruit_Item* fruit : world.FindAllByType<Fruit_Item>())
+        if (!fruit->IsMovingToUI()) report("fruit", fruit->GetObject());
+    for (HiddenStar* star : world.FindAllByType<HiddenStar>()) report("hidden star", star->GetObject());
+    for (PuzzlePiece* piece : world.FindAllByType<PuzzlePiece>()) report("puzzle piece", piece->GetObject());
+}
+
 } // namespace
 
 int SearchRoute(App& app, const std::string& planFile, const std::string& outFile) {
@@ -412,6 +427,7 @@ int SearchRoute(App& app, const std::string& planFile, const std::string& outFil
     }
     std::printf("route: %d frames (%.2f s) to the goal, with %d fall(s), written to %s\n", run.Frames(),
                 run.Frames() / 60.0, respawns, outFile.c_str());
+    ReportLeftBehind(app.GetWorld());
     return 0;
 }
 
