@@ -211,6 +211,25 @@ TEST_F(Collectibles, WithoutADirectorAGoatIsStillFreedAndTheLogSaysSo) {
     EXPECT_TRUE(game.PlayerComponent().Enabled()) << "nothing holds the dinosaur";
 }
 
+TEST_F(Collectibles, AGoatOrACagedFriendThatNamesItsDirectorPlaysThatOneAndTheOtherTakesTheFirst) {
+    Open("two-cutscenes.yaml");
+    TimelinePlayer& first = *At("Cutscene").Get<TimelinePlayer>();
+    TimelinePlayer& goats = *At("GoatCutscene").Get<TimelinePlayer>();
+    game.PlacePlayer({3, StandingY});
+    ASSERT_GE(Walk(
+                  "d", [&] { return goats.IsPlaying(); }, 2),
+              0);
+    EXPECT_FALSE(first.IsPlaying()) << "the goat's own director, not the scene's first";
+
+    At("GoatCutscene").Get<TimelineManager>()->SkipCutscene();
+    game.Step();
+    ASSERT_GE(Walk(
+                  "d", [&] { return first.IsPlaying(); }, 3),
+              0);
+    EXPECT_FALSE(goats.IsPlaying());
+    EXPECT_EQ(Logged(NoDirector), 0);
+}
+
 TEST_F(Collectibles, AGoatsBleatIsHeardOnlyNearIt) {
     Open("goat-rescue.yaml");
     game.Step(5 * FramesPerSecond); // a whole pass of its clip, from 17 units away
