@@ -13,6 +13,7 @@
 #include "game/core/GoatManager.h"
 #include "game/core/PuzzleManager.h"
 #include "game/core/StarManager.h"
+#include "game/cutscenes/DialogueController.h"
 #include "game/cutscenes/TimelineManager.h"
 #include "game/player/Player.h"
 #include "game/ui/InGame_UI.h"
@@ -220,6 +221,12 @@ TEST_F(Collectibles, AGoatOrACagedFriendThatNamesItsDirectorPlaysThatOneAndTheOt
                   "d", [&] { return goats.IsPlaying(); }, 2),
               0);
     EXPECT_FALSE(first.IsPlaying()) << "the goat's own director, not the scene's first";
+    auto* goatBox = At("GoatCanvas/DialogueBox").Get<DialogueController>();
+    auto* firstBox = At("CutsceneCanvas/DialogueBox").Get<DialogueController>();
+    EXPECT_EQ(At("GoatCutscene").Get<TimelineManager>()->dialogueController.Get(), goatBox)
+        << "the box it names";
+    EXPECT_TRUE(goatBox->isTyping);
+    EXPECT_FALSE(firstBox->isTyping) << "the other cutscene's box stays as it was";
 
     At("GoatCutscene").Get<TimelineManager>()->SkipCutscene();
     game.Step();
