@@ -103,6 +103,7 @@ struct Waypoint {
     float radius = DefaultRadius;
     bool goal = false;
     float fruitWorth = 0; // units of way per fruit picked up on the way here
+    std::string script;   // lines played as they stand (a fight set out by hand) in place of a search
 };
 
 struct Plan {
@@ -135,6 +136,14 @@ std::optional<Plan> ReadPlan(const std::string& file, std::string& error) {
             plan.points.push_back(point);
         } else if (verb == "fruit") {
             if (!(words >> fruitWorth) || fruitWorth < 0) return fault("fruit is: fruit UNITS");
+        } else if (verb == "play") {
+            std::string line;
+            std::getline(words >> std::ws, line);
+            if (line.empty()) return fault("play is: play SCRIPT-LINE");
+            if (!plan.points.empty() && plan.points.back().goal) return fault("play comes before the goal");
+            if (plan.points.empty() || plan.points.back().script.empty())
+                plan.points.push_back({{0, 0}, DefaultRadius, false, fruitWorth, ""});
+            plan.points.back().script += line + "\n";
         } else if (verb == "goal") {
             if (!plan.points.empty() && plan.points.back().goal) return fault("a plan has one goal");
             plan.points.push_back({{0, 0}, DefaultRadius, true, fruitWorth});
@@ -143,7 +152,7 @@ std::optional<Plan> ReadPlan(const std::string& file, std::string& error) {
         } else if (plan.points.empty()) {
             plan.prelude += text + "\n";
         } else if (!verb.empty() && verb[0] != '#') {
-            return fault("between the points a plan has only via, fruit and goal");
+            return fault("between the points a plan has only via, play, fruit and goal");
         }
     }
     if (plan.points.empty() || !plan.points.back().goal) {
@@ -208,6 +217,30 @@ public:
         return score - Distance(*at, AimPoint());
     }
 
+    /// Plays lines of a plan as they stand, keeping track of the keys they leave held and the frames they
+    /// take.
+    void PlayScript(const std::string& script) {
+        std::string release;
+        for (const std::string& key : held) release += "key up " + key + "\n";
+        if (wait) route += fmt::format("wait {}\n", wait);
+        wait = 0;
+        route += release + script;
+        if (runner.Run(ReadScript("plan", release + script)) != 0 && !inCopy)
+            std::fprintf(stderr, "route: the plan's own lines did not play as written\n");
+        held.clear();
+        std::istringstream lines(script);
+        std::string verb, how, key;
+        for (std::string text; std::getline(lines, text);) {
+            std::istringstream words(text);
+            words >> verb;
+            if (verb == "wait" && words >> how) frames += std::stoi(how);
+            if (verb == "key" && words >> how >> key) {
+                if (how == "down") held.insert(key);
+                if (how == "up") held.erase(key);
+            }
+        }
+    }
+
     /// The route so far, as a script.
     std::string Route() const {
         std::string text = route;
@@ -242,6 +275,7 @@ private:
 
     bool Reached() const {
         const Waypoint& aim = plan.points[next];
+        if (!aim.script.empty()) return true;
         auto at = Where();
         if (!aim.goal) return at && Distance(*at, aim.at) <= aim.radius;
         EndPoint* goal = app.GetWorld().FindByType<EndPoint>();
@@ -261,7 +295,9 @@ private:
     void Advance() {
         while (!Finished() && Reached()) {
             const Waypoint& aim = plan.points[next];
-            if (!aim.goal) {
+            if (!aim.script.empty()) {
+                PlayScript(aim.script);
+            } else if (!aim.goal) {
                 Vec2 at = *Where();
                 // Loose bounds: the replay must pass near the point, not hit it to the hundredth.
                 route += fmt::format("wait {}\n# via {:g} {:g}\nexpect x > {:.2f}\nexpect x < {:.2f}\n", wait,
