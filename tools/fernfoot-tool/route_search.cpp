@@ -2,6 +2,7 @@
 
 #include "engine/base/math.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/checkpoints/EndPoint.h"
@@ -31,12 +32,14 @@ namespace ff::tool {
 
 namespace {
 
-constexpr int MoveFrames = 10;       // a sixth of a second
-constexpr int DeepAfter = 6;         // moves without a better score before each choice looks a move further
-constexpr int RolloutFrames = 40;    // after the moves tried, running at the aim until a jump has landed
-constexpr int StuckLimit = 60;       // moves (10 s) without a better score, and the search gives up
-constexpr int ChildSeconds = 60;     // a look-ahead that has not answered by then is taken as lost
-constexpr int HeldLimit = 360;       // moves (60 s) a cutscene may hold the player before the search gives up
+constexpr int MoveFrames = 10;    // a sixth of a second
+constexpr int DeepAfter = 6;      // moves without a better score before each choice looks a move further
+constexpr int RolloutFrames = 40; // after the moves tried, running at the aim until a jump has landed
+constexpr float LedgeLook = 0.9f; // units ahead of the player's middle where the look-ahead looks down
+constexpr float LedgeDepth = 6;   // units: a drop deeper than this below the middle is a ledge not to run off
+constexpr int StuckLimit = 60;    // moves (10 s) without a better score, and the search gives up
+constexpr int ChildSeconds = 60;  // a look-ahead that has not answered by then is taken as lost
+constexpr int HeldLimit = 360;    // moves (60 s) a cutscene may hold the player before the search gives up
 constexpr float DefaultRadius = 1;   // units
 constexpr float WaypointWorth = 1e4; // units of way that passing a point is worth
 constexpr float HeartWorth = 3e3;    // of health kept
@@ -179,16 +182,32 @@ public:
         }
     }
 
-    /// Runs towards the point aimed at without jumping, so that a jump is judged once it has come down.
+    /// Runs towards the point aimed at without jumping, so that a jump is judged once it has come down. It
+    /// stops at the edge of a drop deeper than a step, rather than run off it: a move that has landed on a
+    /// block in a row of small ones is judged by where it stands, not by the fall past its end.
     void Rollout() {
         for (int frame = 0; frame < RolloutFrames && !Finished(); ++frame) {
             auto at = Where();
             std::set<std::string> keys;
-            if (at && AimPoint().x > at->x + 0.2f) keys.insert("d");
-            if (at && AimPoint().x < at->x - 0.2f) keys.insert("a");
+            int way = !at ? 0 : AimPoint().x > at->x + 0.2f ? 1 : AimPoint().x < at->x - 0.2f ? -1 : 0;
+            if (way && !AtLedge(*at, way)) keys.insert(way > 0 ? "d" : "a");
             Frame(keys);
             Advance();
         }
+    }
+
+    /// The player stands on the ground and the next step `way` (+1 right, -1 left) finds none within a drop.
+    bool AtLedge(Vec2 at, int way) const {
+        World& world = app.GetWorld();
+        Player* player = world.FindByType<Player>();
+        PhysicsWorld* physics = world.FindSystem<PhysicsWorld>();
+        if (!player || !physics || !player->isGrounded) return false;
+        // What can be stood on: the terrain, blocks and planks (Default), crates.
+        LayerMask footing{0};
+        for (const char* layer : {"Default", "Ground", "Wall", "Breakable"})
+            footing.bits |= 1u << world.LayerIndex(layer);
+        Vec2 ahead{at.x + static_cast<float>(way) * LedgeLook, at.y};
+        return !physics->Raycast(ahead, {0, -1}, LedgeDepth, footing);
     }
 
     bool Finished() const { return next >= plan.points.size(); }
