@@ -74,8 +74,9 @@ struct Rules {
     }
 
     void OneStartAndOneGoal() const {
+        // A goal that a cutscene shows later (the last level's, after its ending) is still the level's one.
         size_t starts = world.FindAllByType<StartPoint>().size(),
-               goals = world.FindAllByType<EndPoint>().size();
+               goals = world.FindAllByType<EndPoint>(true).size();
         if (starts != 1) Fault("a level has one start, not {}", starts);
         if (goals != 1) Fault("a level has one goal, not {}", goals);
     }
