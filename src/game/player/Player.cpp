@@ -358,9 +358,6 @@ void Player::Jump() {
 }
 
 void Player::OnJump() {
-    // The pause after a pound landing holds the dinosaur with its gravity off: a jump taken in it would rise
-    // at full speed for the whole pause.
-    if (isFrozen) return;
     if (isPounding) {
         isPounding = false;
         canMove = true;

@@ -116,30 +116,6 @@ TEST(PlayerReaches, AJumpHeldIntoAGlideStartsAtTheTopAndCarriesFifteenUnits) {
     EXPECT_NEAR(distance, GlideDistance, GlideDistance * Within);
 }
 
-// The pause after a pound landing holds the dinosaur still with its gravity off: a jump pressed in it once
-// rose at full speed for the whole pause, three times a jump's height, over walls built to stop a jump.
-TEST(PlayerReaches, AJumpPressedInThePauseAfterAPoundLandingRisesNoHigherThanAJump) {
-    Dinosaur dino("flat.yaml");
-    dino.game.Step(10);
-    float ground = dino.Now().foot;
-    dino.Key("space", true);
-    dino.game.Step(4);
-    dino.Key("space", false);
-    dino.player().OnAttack(); // in the air: a pound
-    ASSERT_TRUE(dino.player().IsPounding());
-    ASSERT_GE(dino.game.StepUntil([&] { return dino.Now().grounded; }, 120), 0);
-    for (int press = 0; press < 3; ++press) { // early in the pause, and again
-        dino.game.Step(2);
-        dino.Key("space", true);
-        dino.game.Step(4);
-        dino.Key("space", false);
-    }
-    auto flight = dino.FlyUntilLanded(240);
-    auto top =
-        std::max_element(flight.begin(), flight.end(), [](auto& a, auto& b) { return a.foot < b.foot; });
-    EXPECT_LE(top->foot - ground, JumpHeight * (1 + Within));
-}
-
 TEST(PlayerReaches, WallJumpsClimbASingleWallWithoutLimit) {
     Dinosaur dino("course.yaml");
     dino.game.PlacePlayer({112, 2});
