@@ -469,8 +469,12 @@ int SearchRoute(App& app, const std::string& planFile, const std::string& outFil
             std::fprintf(stderr, "route: every move fails after %d frames\n", run.Frames());
             return 1;
         }
+        size_t before = run.Next();
         run.PlayMove(Moves()[chosen]);
-        stuck = score > best + 0.01 ? 0 : stuck + 1;
+        // A point passed is progress even when a look-ahead had already seen it: a wait for a log or a lift
+        // to come round lets the look-ahead find the point long before the route itself gets there.
+        bool passed = run.Next() > before;
+        stuck = score > best + 0.01 || passed ? 0 : stuck + 1;
         best = std::max(best, score);
         if (stuck > StuckLimit) {
             auto at = run.Where();
