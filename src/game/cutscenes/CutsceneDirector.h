@@ -101,6 +101,7 @@ public:
         Animator* look = player.GetObject().template GetInChildren<Animator>();
         if (!look) return;
         look->SetBool("isMoving", false);
+        look->SetBool("isGliding", false); // caught in a glide, it would hold its leaf open all through
         look->SetFloat("xVelocity", 0);
         look->SetFloat("yVelocity", 0);
     }

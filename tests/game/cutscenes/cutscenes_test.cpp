@@ -152,6 +152,21 @@ TEST(CagedCutscene, ACutsceneAfterAFallFreezesTheDinosaurThatCameBack) {
     EXPECT_TRUE(stage.ThePlayer().Enabled());
 }
 
+TEST(CagedCutscene, ADinosaurCaughtGlidingClosesItsLeafForTheCutscene) {
+    CagedCutscene stage;
+    stage.game.PlacePlayer({6, Ground + 0.9f});
+    stage.game.Step();
+    stage.game.Key("d", true);
+    stage.game.Key("space", true); // held from the jump on: a glide once it falls
+    ASSERT_GE(stage.game.StepUntil([&] { return stage.ThePlayer().IsGliding(); }, 2 * Second), 0);
+    ASSERT_GE(stage.game.StepUntil([&] { return stage.Cutscene().IsPlaying(); }, 3 * Second), 0);
+    stage.game.Key("d", false);
+    stage.game.Key("space", false);
+    stage.game.Step(Second);
+    Animator& look = *stage.ThePlayer().GetObject().GetInChildren<Animator>();
+    EXPECT_FALSE(look.GetBool("isGliding")) << "the leaf is shut while the cutscene holds it";
+}
+
 TEST(CagedCutscene, TheTypewriterShowsWholeCharactersOnlyAndSkipsTags) {
     CagedCutscene stage;
     const std::string line = "Grüß dich… <b><color=#ffd166>✓</color></b>";
