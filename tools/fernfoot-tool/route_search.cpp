@@ -189,6 +189,7 @@ public:
         return player && !player->Enabled();
     }
     size_t Next() const { return next; }
+    double Health() const { return probe.Number("health").value_or(0); }
     int Frames() const { return frames; }
     std::optional<Vec2> Where() const {
         auto x = probe.Number("x"), y = probe.Number("y");
@@ -391,7 +392,11 @@ int SearchRoute(App& app, const std::string& planFile, const std::string& outFil
             std::fprintf(stderr, "route: every move fails after %d frames\n", run.Frames());
             return 1;
         }
+        double healthBefore = run.Health();
         run.PlayMove(Moves()[chosen]);
+        // A heart lost on the way itself puts the look-aheads that kept it out of reach for good: the gain is
+        // counted afresh from here, or a hit that could not be dodged would end a search that still gets on.
+        if (run.Health() < healthBefore) best = Lost;
         stuck = score > best + 0.01 ? 0 : stuck + 1;
         best = std::max(best, score);
         if (stuck > StuckLimit) {
