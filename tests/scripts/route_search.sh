@@ -41,6 +41,22 @@ PLAN
 "$tool" route "$work/hurt.txt" "$work/hurt-route.txt" > "$work/hurt" 2>&1 || fail "a hit ends the search: $(grep route: "$work/hurt")"
 "$tool" run "$work/hurt-route.txt" > "$work/hurt-replay" 2>&1 || fail "the route past the hit does not replay: $(grep -v '^info' "$work/hurt-replay")"
 
+# Lines of the plan's own between its points are played as written, keys released first, and the search
+# goes on from where they leave the dinosaur.
+cat > "$work/played.txt" <<PLAN
+open $scenes/route-step.yaml
+wait 30
+via 10 2.5 1.5
+play wait 20
+play key down a
+play wait 30
+play key up a
+goal
+PLAN
+"$tool" route "$work/played.txt" "$work/played-route.txt" > "$work/played" 2>&1 || fail "no route with lines of its own: $(grep route: "$work/played")"
+grep -q "^key down a$" "$work/played-route.txt" || fail "the plan's own lines are not in the route"
+"$tool" run "$work/played-route.txt" > "$work/played-replay" 2>&1 || fail "the route with lines of its own does not replay: $(grep -v '^info' "$work/played-replay")"
+
 # A point inside the ground can never be passed.
 cat > "$work/stuck.txt" <<PLAN
 open $scenes/route-step.yaml

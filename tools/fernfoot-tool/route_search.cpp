@@ -2,10 +2,14 @@
 
 #include "engine/base/math.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/checkpoints/EndPoint.h"
+#include "game/collectibles/HiddenStar.h"
+#include "game/collectibles/PuzzlePiece.h"
 #include "game/core/PlayerManager.h"
+#include "game/pickups/Fruit_Item.h"
 #include "game/player/Player.h"
 #include "game_probe.h"
 #include "platform/app.h"
@@ -31,12 +35,14 @@ namespace ff::tool {
 
 namespace {
 
-constexpr int MoveFrames = 10;       // a sixth of a second
-constexpr int DeepAfter = 6;         // moves without a better score before each choice looks a move further
-constexpr int RolloutFrames = 40;    // after the moves tried, running at the aim until a jump has landed
-constexpr int StuckLimit = 60;       // moves (10 s) without a better score, and the search gives up
-constexpr int ChildSeconds = 60;     // a look-ahead that has not answered by then is taken as lost
-constexpr int HeldLimit = 360;       // moves (60 s) a cutscene may hold the player before the search gives up
+constexpr int MoveFrames = 10;    // a sixth of a second
+constexpr int DeepAfter = 6;      // moves without a better score before each choice looks a move further
+constexpr int RolloutFrames = 40; // after the moves tried, running at the aim until a jump has landed
+constexpr float LedgeLook = 0.9f; // units ahead of the player's middle where the look-ahead looks down
+constexpr float LedgeDepth = 6;   // units: a drop deeper than this below the middle is a ledge not to run off
+constexpr int StuckLimit = 60;    // moves (10 s) without a better score, and the search gives up
+constexpr int ChildSeconds = 60;  // a look-ahead that has not answered by then is taken as lost
+constexpr int HeldLimit = 360;    // moves (60 s) a cutscene may hold the player before the search gives up
 constexpr float DefaultRadius = 1;   // units
 constexpr float WaypointWorth = 1e4; // units of way that passing a point is worth
 constexpr float HeartWorth = 3e3;    // of health kept
@@ -103,6 +109,7 @@ struct Waypoint {
     float radius = DefaultRadius;
     bool goal = false;
     float fruitWorth = 0; // units of way per fruit picked up on the way here
+    std::string script;   // lines played as they stand (a fight set out by hand) in place of a search
 };
 
 struct Plan {
@@ -135,6 +142,14 @@ std::optional<Plan> ReadPlan(const std::string& file, std::string& error) {
             plan.points.push_back(point);
         } else if (verb == "fruit") {
             if (!(words >> fruitWorth) || fruitWorth < 0) return fault("fruit is: fruit UNITS");
+        } else if (verb == "play") {
+            std::string line;
+            std::getline(words >> std::ws, line);
+            if (line.empty()) return fault("play is: play SCRIPT-LINE");
+            if (!plan.points.empty() && plan.points.back().goal) return fault("play comes before the goal");
+            if (plan.points.empty() || plan.points.back().script.empty())
+                plan.points.push_back({{0, 0}, DefaultRadius, false, fruitWorth, ""});
+            plan.points.back().script += line + "\n";
         } else if (verb == "goal") {
             if (!plan.points.empty() && plan.points.back().goal) return fault("a plan has one goal");
             plan.points.push_back({{0, 0}, DefaultRadius, true, fruitWorth});
@@ -143,7 +158,7 @@ std::optional<Plan> ReadPlan(const std::string& file, std::string& error) {
         } else if (plan.points.empty()) {
             plan.prelude += text + "\n";
         } else if (!verb.empty() && verb[0] != '#') {
-            return fault("between the points a plan has only via, fruit and goal");
+            return fault("between the points a plan has only via, play, fruit and goal");
         }
     }
     if (plan.points.empty() || !plan.points.back().goal) {
@@ -170,16 +185,40 @@ public:
         }
     }
 
-    /// Runs towards the point aimed at without jumping, so that a jump is judged once it has come down.
+    /// Runs towards the point aimed at without a new jump, so that a jump is judged once it has come down. A
+    /// jump the moves left held is held on, gliding, until it lands: letting go would judge a glide from one
+    /// column of wind to the next, or over a wide pit, by the fall that no player would make.
+    /// Runs towards the point aimed at without jumping, so that a jump is judged once it has come down. It
+    /// stops at the edge of a drop deeper than a step, rather than run off it: a move that has landed on a
+    /// block in a row of small ones is judged by where it stands, not by the fall past its end.
     void Rollout() {
+        bool gliding = held.contains("space");
         for (int frame = 0; frame < RolloutFrames && !Finished(); ++frame) {
             auto at = Where();
+            gliding = gliding && !probe.Flag("grounded").value_or(true);
             std::set<std::string> keys;
             if (at && AimPoint().x > at->x + 0.2f) keys.insert("d");
             if (at && AimPoint().x < at->x - 0.2f) keys.insert("a");
+            if (gliding) keys.insert("space");
+            int way = !at ? 0 : AimPoint().x > at->x + 0.2f ? 1 : AimPoint().x < at->x - 0.2f ? -1 : 0;
+            if (way && !AtLedge(*at, way)) keys.insert(way > 0 ? "d" : "a");
             Frame(keys);
             Advance();
         }
+    }
+
+    /// The player stands on the ground and the next step `way` (+1 right, -1 left) finds none within a drop.
+    bool AtLedge(Vec2 at, int way) const {
+        World& world = app.GetWorld();
+        Player* player = world.FindByType<Player>();
+        PhysicsWorld* physics = world.FindSystem<PhysicsWorld>();
+        if (!player || !physics || !player->isGrounded) return false;
+        // What can be stood on: the terrain, blocks and planks (Default), crates.
+        LayerMask footing{0};
+        for (const char* layer : {"Default", "Ground", "Wall", "Breakable"})
+            footing.bits |= 1u << world.LayerIndex(layer);
+        Vec2 ahead{at.x + static_cast<float>(way) * LedgeLook, at.y};
+        return !physics->Raycast(ahead, {0, -1}, LedgeDepth, footing);
     }
 
     bool Finished() const { return next >= plan.points.size(); }
@@ -207,6 +246,30 @@ public:
         auto at = Where();
         if (!at) return score - FallWorth; // between a fall and the respawn
         return score - Distance(*at, AimPoint());
+    }
+
+    /// Plays lines of a plan as they stand, keeping track of the keys they leave held and the frames they
+    /// take.
+    void PlayScript(const std::string& script) {
+        std::string release;
+        for (const std::string& key : held) release += "key up " + key + "\n";
+        if (wait) route += fmt::format("wait {}\n", wait);
+        wait = 0;
+        route += release + script;
+        if (runner.Run(ReadScript("plan", release + script)) != 0 && !inCopy)
+            std::fprintf(stderr, "route: the plan's own lines did not play as written\n");
+        held.clear();
+        std::istringstream lines(script);
+        std::string verb, how, key;
+        for (std::string text; std::getline(lines, text);) {
+            std::istringstream words(text);
+            words >> verb;
+            if (verb == "wait" && words >> how) frames += std::stoi(how);
+            if (verb == "key" && words >> how >> key) {
+                if (how == "down") held.insert(key);
+                if (how == "up") held.erase(key);
+            }
+        }
     }
 
     /// The route so far, as a script.
@@ -243,6 +306,7 @@ private:
 
     bool Reached() const {
         const Waypoint& aim = plan.points[next];
+        if (!aim.script.empty()) return true;
         auto at = Where();
         if (!aim.goal) return at && Distance(*at, aim.at) <= aim.radius;
         EndPoint* goal = app.GetWorld().FindByType<EndPoint>();
@@ -262,7 +326,9 @@ private:
     void Advance() {
         while (!Finished() && Reached()) {
             const Waypoint& aim = plan.points[next];
-            if (!aim.goal) {
+            if (!aim.script.empty()) {
+                PlayScript(aim.script);
+            } else if (!aim.goal) {
                 Vec2 at = *Where();
                 // Loose bounds: the replay must pass near the point, not hit it to the hundredth.
                 route += fmt::format("wait {}\n# via {:g} {:g}\nexpect x > {:.2f}\nexpect x < {:.2f}\n", wait,
@@ -351,6 +417,18 @@ double Explore(Run& run, int depth) {
     return best;
 }
 
+/// What the route passed by: the fruit, stars and pieces still in the level at the goal, for the points a
+/// route that collects still needs.
+void ReportLeftBehind(World& world) {
+    auto report = [](const char* what, Object& object) {
+        std::printf("route: left behind: %s at %.1f %.1f\n", what, object.Position().x, object.Position().y);
+    };
+    for (Fruit_Item* fruit : world.FindAllByType<Fruit_Item>())
+        if (!fruit->IsMovingToUI()) report("fruit", fruit->GetObject());
+    for (HiddenStar* star : world.FindAllByType<HiddenStar>()) report("hidden star", star->GetObject());
+    for (PuzzlePiece* piece : world.FindAllByType<PuzzlePiece>()) report("puzzle piece", piece->GetObject());
+}
+
 } // namespace
 
 int SearchRoute(App& app, const std::string& planFile, const std::string& outFile) {
@@ -417,6 +495,7 @@ int SearchRoute(App& app, const std::string& planFile, const std::string& outFil
     }
     std::printf("route: %d frames (%.2f s) to the goal, with %d fall(s), written to %s\n", run.Frames(),
                 run.Frames() / 60.0, respawns, outFile.c_str());
+    ReportLeftBehind(app.GetWorld());
     return 0;
 }
 

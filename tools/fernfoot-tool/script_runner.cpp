@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/ui_system.h"
+#include "game/core/GoatManager.h"
 #include "platform/app.h"
 #include "platform/sdl_input.h"
 
@@ -325,6 +326,10 @@ void ScriptRunner::StoreRecord(const ScriptLine& line) {
     else
         store.SetFloat(key, value);
     store.Save();
+    // The goat keeper read its records when the game started, as a game does once a launch: a goat stored
+    // now must reach it as it would have at that launch.
+    if (key.starts_with("Goat"))
+        if (GoatManager* goats = GoatManager::instance().Get()) goats->LoadGoats();
 }
 
 void ScriptRunner::Print(const ScriptLine& line) {
