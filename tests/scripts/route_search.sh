@@ -32,6 +32,15 @@ PLAN
 "$tool" route "$work/goat.txt" "$work/goat-route.txt" > "$work/goat" 2>&1 || fail "no route past the goat: $(grep route: "$work/goat")"
 "$tool" run "$work/goat-route.txt" > "$work/goat-replay" 2>&1 || fail "the route past the goat does not replay: $(grep -v '^info' "$work/goat-replay")"
 
+# A hit that no move escapes costs a heart, not the search: it goes on from there to the goal.
+cat > "$work/hurt.txt" <<PLAN
+open $scenes/route-hurt.yaml
+wait 30
+goal
+PLAN
+"$tool" route "$work/hurt.txt" "$work/hurt-route.txt" > "$work/hurt" 2>&1 || fail "a hit ends the search: $(grep route: "$work/hurt")"
+"$tool" run "$work/hurt-route.txt" > "$work/hurt-replay" 2>&1 || fail "the route past the hit does not replay: $(grep -v '^info' "$work/hurt-replay")"
+
 # Lines of the plan's own between its points are played as written, keys released first, and the search
 # goes on from where they leave the dinosaur.
 cat > "$work/played.txt" <<PLAN

@@ -228,6 +228,7 @@ public:
         return player && !player->Enabled();
     }
     size_t Next() const { return next; }
+    double Health() const { return probe.Number("health").value_or(0); }
     int Frames() const { return frames; }
     std::optional<Vec2> Where() const {
         auto x = probe.Number("x"), y = probe.Number("y");
@@ -470,7 +471,11 @@ int SearchRoute(App& app, const std::string& planFile, const std::string& outFil
             return 1;
         }
         size_t before = run.Next();
+        double healthBefore = run.Health();
         run.PlayMove(Moves()[chosen]);
+        // A heart lost on the way itself puts the look-aheads that kept it out of reach for good: the gain is
+        // counted afresh from here, or a hit that could not be dodged would end a search that still gets on.
+        if (run.Health() < healthBefore) best = Lost;
         // A point passed is progress even when a look-ahead had already seen it: a wait for a log or a lift
         // to come round lets the look-ahead find the point long before the route itself gets there.
         bool passed = run.Next() > before;
