@@ -7,7 +7,7 @@ build=$1
 source "$(dirname "$0")/lib/checks.sh"
 routes=$(dirname "$0")/../routes
 
-play_kept "$routes/first-steps-keys.txt" || fail "the run to the goal: $(said)"
+play_kept "$routes/level-01-fast.txt" || fail "the run to the goal: $(said)"
 
 cat > "$work/look.txt" <<'SCRIPT'
 # the game starts again on the kept records

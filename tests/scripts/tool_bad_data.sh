@@ -65,6 +65,9 @@ template that contains itself|$player|END|  - template: $player|contains itself
 unknown clip|$clips|^  run: run$|  run: sprint|unknown clip 'sprint'
 wrong type in a clip|$clips|near-leg: { rotation: \[\[0,|near-leg: { rotation: [[zero,|bad conversion
 broken YAML line|$zone|lookAhead: 2.5|lookAhead: 2.5: 12|illegal map value
+sound with no clip|templates/props/crate.yaml|sfxToPlay: 37|sfxToPlay: 96|plays effect 96, which has no clip
+sound past the table|templates/props/crate.yaml|sfxToPlay: 37|sfxToPlay: 4000|plays effect 4000, which has no clip
+clip event with no sound|animations/traps/spike-door.yaml|\[\[0, PlaySFX, 46\]\]|[[0, PlaySFX, 97]]|plays effect 97, which has no clip
 CASES
 
 # A required reference left out is named at the component that lacks it.

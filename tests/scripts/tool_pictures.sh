@@ -47,7 +47,8 @@ if draw "map with outlines" map 1 "$work/outlines.png" --outlines; then
     difference=$(compare -metric AE "$work/map.png" "$work/outlines.png" null: 2>&1 || true)
     at_least "$difference" 1000 || fail "outlines change only $difference pixels of the map"
 fi
-refuse "missing level" map 9 "$work/none.png"
+refuse "missing level" map 999 "$work/none.png"
+refuse "missing level" map 99 "$work/none.png"
 
 # The dinosaur has eight clips, eight frames each.
 if draw sheet sheet templates/player.yaml "$work/sheet.png"; then

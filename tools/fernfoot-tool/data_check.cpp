@@ -5,10 +5,12 @@
 #include "engine/base/data_error.h"
 #include "engine/base/log.h"
 #include "engine/scene/loader.h"
+#include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "level_rules.h"
 #include "platform/app.h"
 #include "platform/assets.h"
+#include "sound_check.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -54,19 +56,55 @@ private:
     std::set<std::string> seen;
 };
 
-void CheckScenes(App& app) {
+/// The component types that the scenes and templates use, to find the registered ones that nothing uses.
+class TypeUse {
+public:
+    void Note(const World& world) {
+        for (const auto& object : world.Objects())
+            for (const auto& component : object->Components()) used.insert(component->TypeName());
+    }
+
+    void ReportUnused() const {
+        for (const auto& [name, info] : TypeRegistry::Global().All())
+            if (!used.contains(name) && !RightlyUnused(name))
+                log::Error("component type '{}' is used by no scene or template", name);
+    }
+
+private:
+    /// Types that no scene or template should place.
+    static bool RightlyUnused(const std::string& name) {
+        static const std::set<std::string> unused = {
+            "Enemy", // the base of every enemy kind, placed only through them
+        };
+        return unused.contains(name);
+    }
+
+    std::set<std::string> used;
+};
+
+void CheckScenes(App& app, TypeUse& types) {
     World& world = app.GetWorld();
-    for (auto& scene : world.SceneList()) {
+    PieceNumbers pieces;
+    const auto& scenes = world.SceneList();
+    for (size_t position = 0; position < scenes.size(); ++position) {
+        const auto& scene = scenes[position];
         world.LoadScene(scene.name);
         app.StepFrame(); // start-up and a first frame: faults that only show once things run
-        if (scene.name.rfind("Level ", 0) == 0) CheckLevelRules(world, scene.file);
+        types.Note(world);
+        if (scene.name.rfind("Level ", 0) != 0) continue;
+        CheckLevelRules(world, scene.file, static_cast<int>(position)); // position n is level n
+        pieces.Note(world, scene.file);
     }
 }
 
-void CheckTemplates(App& app, const std::vector<std::string>& templates) {
+void CheckTemplates(App& app, const std::vector<std::string>& templates, TypeUse& types) {
     World& world = app.GetWorld();
-    for (auto& path : templates)
-        if (Object* made = world.Instantiate(path, {0, 0})) world.Remove(*made);
+    for (auto& path : templates) {
+        Object* made = world.Instantiate(path, {0, 0});
+        if (!made) continue;
+        types.Note(world);
+        world.Remove(*made);
+    }
     app.StepFrame(); // the removals
 }
 
@@ -99,10 +137,16 @@ int CheckData(App& app) {
     auto templates = YamlFiles(root, "templates"), controllers = YamlFiles(root, "animations"),
          timelines = YamlFiles(root, "timelines");
     FaultList faults;
-    CheckScenes(app);
-    CheckTemplates(app, templates);
+    TypeUse types;
+    CheckScenes(app, types);
+    CheckTemplates(app, templates, types);
+    types.ReportUnused();
     CheckControllers(app.GetWorld(), controllers);
     CheckTimelines(app.GetWorld(), timelines);
+    std::vector<std::string> data = YamlFiles(root, "levels");
+    for (const auto* files : {&templates, &controllers, &timelines})
+        data.insert(data.end(), files->begin(), files->end());
+    CheckPlayedSounds(app.GetWorld(), data);
     std::printf("check: %zu scenes, %zu templates, %zu animation controllers, %zu timelines: ",
                 app.GetWorld().SceneList().size(), templates.size(), controllers.size(), timelines.size());
     if (faults.Count())

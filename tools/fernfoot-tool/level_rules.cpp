@@ -10,12 +10,15 @@
 #include "game/checkpoints/Checkpoint.h"
 #include "game/checkpoints/EndPoint.h"
 #include "game/checkpoints/StartPoint.h"
+#include "game/collectibles/HiddenStar.h"
+#include "game/collectibles/PuzzlePiece.h"
 #include "game/enemies/Enemy.h"
 #include "game/environment/KillZone.h"
 #include "game/traps/Dead_Zone.h"
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -141,6 +144,20 @@ struct Rules {
         report(bounds->max.x);
     }
 
+    /// Each hidden star carries the level's number and an id of its own: two stars with one id share one
+    /// record, and a star with another level's number fills that level's.
+    void StarsNumberedOnce(int levelNumber) const {
+        std::map<int, std::string> byId;
+        for (HiddenStar* star : world.FindAllByType<HiddenStar>(true)) {
+            std::string path = star->GetObject().Path();
+            if (star->levelNumber != levelNumber)
+                Fault("hidden star '{}' says it is in level {}, not {}", path, star->levelNumber,
+                      levelNumber);
+            auto [at, added] = byId.emplace(star->starID, path);
+            if (!added) Fault("hidden stars '{}' and '{}' share the id {}", at->second, path, star->starID);
+        }
+    }
+
     void CameraOverEveryReturn() const {
         std::vector<Rect> zones;
         for (CameraManager* zone : world.FindAllByType<CameraManager>())
@@ -164,7 +181,7 @@ struct Rules {
 
 } // namespace
 
-void CheckLevelRules(World& world, const std::string& file) {
+void CheckLevelRules(World& world, const std::string& file, int levelNumber) {
     PhysicsWorld* physics = world.FindSystem<PhysicsWorld>();
     if (!physics) return;
     LayerMask ground{(1u << world.LayerIndex("Ground")) | (1u << world.LayerIndex("Wall"))};
@@ -174,6 +191,16 @@ void CheckLevelRules(World& world, const std::string& file) {
     rules.NothingStandsOnAir();
     rules.NoEndlessFall();
     rules.CameraOverEveryReturn();
+    rules.StarsNumberedOnce(levelNumber);
+}
+
+void PieceNumbers::Note(World& world, const std::string& file) {
+    for (PuzzlePiece* piece : world.FindAllByType<PuzzlePiece>(true)) {
+        auto [at, added] = placedIn.emplace(piece->puzzlePieceNumber, file);
+        if (!added)
+            log::Error("{}: puzzle piece {} is placed in {} already", file, piece->puzzlePieceNumber,
+                       at->second);
+    }
 }
 
 } // namespace ff::tool

@@ -7,7 +7,10 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/checkpoints/EndPoint.h"
+#include "game/collectibles/HiddenStar.h"
+#include "game/collectibles/PuzzlePiece.h"
 #include "game/core/PlayerManager.h"
+#include "game/pickups/Fruit_Item.h"
 #include "game/player/Player.h"
 #include "game_probe.h"
 #include "platform/app.h"
@@ -184,13 +187,21 @@ public:
         }
     }
 
+    /// Runs towards the point aimed at without a new jump, so that a jump is judged once it has come down. A
+    /// jump the moves left held is held on, gliding, until it lands: letting go would judge a glide from one
+    /// column of wind to the next, or over a wide pit, by the fall that no player would make.
     /// Runs towards the point aimed at without jumping, so that a jump is judged once it has come down. It
     /// stops at the edge of a drop deeper than a step, rather than run off it: a move that has landed on a
     /// block in a row of small ones is judged by where it stands, not by the fall past its end.
     void Rollout() {
+        bool gliding = held.contains("space");
         for (int frame = 0; frame < RolloutFrames && !Finished(); ++frame) {
             auto at = Where();
+            gliding = gliding && !probe.Flag("grounded").value_or(true);
             std::set<std::string> keys;
+            if (at && AimPoint().x > at->x + 0.2f) keys.insert("d");
+            if (at && AimPoint().x < at->x - 0.2f) keys.insert("a");
+            if (gliding) keys.insert("space");
             int way = !at ? 0 : AimPoint().x > at->x + 0.2f ? 1 : AimPoint().x < at->x - 0.2f ? -1 : 0;
             if (way && !AtLedge(*at, way)) keys.insert(way > 0 ? "d" : "a");
             Frame(keys);
@@ -410,6 +421,18 @@ double Explore(Run& run, int depth) {
     return best;
 }
 
+/// What the route passed by: the fruit, stars and pieces still in the level at the goal, for the points a
+/// route that collects still needs.
+void ReportLeftBehind(World& world) {
+    auto report = [](const char* what, Object& object) {
+        std::printf("route: left behind: %s at %.1f %.1f\n", what, object.Position().x, object.Position().y);
+    };
+    for (Fruit_Item* fruit : world.FindAllByType<Fruit_Item>())
+        if (!fruit->IsMovingToUI()) report("fruit", fruit->GetObject());
+    for (HiddenStar* star : world.FindAllByType<HiddenStar>()) report("hidden star", star->GetObject());
+    for (PuzzlePiece* piece : world.FindAllByType<PuzzlePiece>()) report("puzzle piece", piece->GetObject());
+}
+
 } // namespace
 
 int SearchRoute(App& app, const std::string& planFile, const std::string& outFile) {
@@ -472,6 +495,7 @@ int SearchRoute(App& app, const std::string& planFile, const std::string& outFil
     }
     std::printf("route: %d frames (%.2f s) to the goal, with %d fall(s), written to %s\n", run.Frames(),
                 run.Frames() / 60.0, respawns, outFile.c_str());
+    ReportLeftBehind(app.GetWorld());
     return 0;
 }
 

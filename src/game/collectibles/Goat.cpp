@@ -16,10 +16,18 @@
 
 namespace ff {
 
+void Goat::Describe(Schema<Goat>& schema) {
+    schema.Field("goatNumber", &Goat::goatNumber)
+        .Field("soundCheckRadius", &Goat::soundCheckRadius)
+        .Field("whatIsPlayer", &Goat::whatIsPlayer)
+        .Field("timelineManager", &Goat::timelineManager)
+        .Operation("PlayEnemySFX", &Goat::PlayEnemySFX);
+}
+
 void Goat::Start() {
     anim = GetObject().Get<Animator>();
     spriteRenderer = GetObject().Get<Sprite>();
-    timelineManager = GetWorld().FindByType<TimelineManager>();
+    if (!timelineManager) timelineManager = GetWorld().FindByType<TimelineManager>();
 }
 
 void Goat::Update(float /*dt*/) { CheckPlayerInRanger(); }

@@ -17,12 +17,7 @@ class Goat : public Component {
 public:
     static constexpr int GoatCount = 7;
 
-    static void Describe(Schema<Goat>& schema) {
-        schema.Field("goatNumber", &Goat::goatNumber)
-            .Field("soundCheckRadius", &Goat::soundCheckRadius)
-            .Field("whatIsPlayer", &Goat::whatIsPlayer)
-            .Operation("PlayEnemySFX", &Goat::PlayEnemySFX);
-    }
+    static void Describe(Schema<Goat>& schema);
 
     void Start() override;
     void Update(float dt) override;
@@ -39,6 +34,9 @@ public:
     int goatNumber = 0;          // 0..6
     float soundCheckRadius = 10; // units
     LayerMask whatIsPlayer;
+    // The director of this goat's rescue; left empty, the scene's first one. A level with a second
+    // cutscene of its own names it here.
+    Ref<TimelineManager> timelineManager;
 
 private:
     void CheckPlayerInRanger();
@@ -48,7 +46,6 @@ private:
     bool canTrigger = true;
     Ref<Animator> anim;
     Ref<Sprite> spriteRenderer; // the cage in front of the goat
-    Ref<TimelineManager> timelineManager;
 };
 
 } // namespace ff

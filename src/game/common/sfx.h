@@ -78,6 +78,38 @@ inline constexpr int MiniRexSnarl = 184;
 inline constexpr int TRexStomp = 185;
 inline constexpr int RadishSqueak = 186;
 inline constexpr int WaterEaterSnap = 187;
+// Menus, results and upgrades
+inline constexpr int LevelUnlocked = 41;
+inline constexpr int ResultsPop = 74;    // an element of the results pops in
+inline constexpr int ResultsStar = 75;   // a star is earned
+inline constexpr int ResultsFruits = 73; // the run's fruits show
+inline constexpr int ResultsPuzzle = 12; // the puzzle box shows its piece (or its empty slot)
+inline constexpr int UpgradeOn = 63;
+inline constexpr int UpgradeOff = 62;
+inline constexpr int FossilShatter = 66;
+inline constexpr int JeepBoost = 87;
+inline constexpr int DroppingsDrop = 67;
+inline constexpr int SmellHit = 68;
+inline constexpr int SmellEgg = 58;
+inline constexpr int SpikesShoot = 140;
+inline constexpr int SpeedBoost = 38;
+
+/// Every index above: the data check makes sure each has a clip.
+inline constexpr int Fixed[] = {
+    Confirm,        Refusal,        Jump,         ButtonClick3,       Bite,           PlayerRemoved,
+    Land,           Hurt,           PoundLanding, JeepGlide,          FanLoop,        WindLoop,
+    Teleport,       Checkpoint,     EnemyHit,     DestructibleBroken, FruitTouch,     Invincibility,
+    FloorSwitch,    FossilBite,     LavaBase,     HeartArrive,        CountdownTick,  FallingGround,
+    ButtonClick1,   ButtonClick2,   TipToggle,    FruitArrive,        Bounce,         EggBreak,
+    BrickBreak,     FireBlastFlare, FinChirp,     BoulderLanded,      GreenFireBall,  BoulderRoll,
+    BoulderCrumble, LavaGloop,      ChainClank,   DiveBirdExplosion,  DiveBirdShriek, BatScreech,
+    FlyBirdTrill,   BeeBuzz,        PlantAttack,  ArrowFire,          PodBurst,       FireFizzle,
+    NutSpit,        BombBlast,      BossStunned,  BossDoorShake,      GoatRescued,    HiddenStar,
+    GoatBleat,      GoatBabble,     TobbleChirp,  CageBreak,          TobbleBabble,   WemboBabble,
+    TRexShake,      GhostAreaLoop,  MiniRexSnarl, TRexStomp,          RadishSqueak,   WaterEaterSnap,
+    LevelUnlocked,  ResultsPop,     ResultsStar,  ResultsFruits,      ResultsPuzzle,  UpgradeOn,
+    UpgradeOff,     FossilShatter,  JeepBoost,    DroppingsDrop,      SmellHit,       SmellEgg,
+    SpikesShoot,    SpeedBoost};
 } // namespace Sfx
 
 } // namespace ff

@@ -31,7 +31,8 @@ void TimelineManager::Start() {
     Director::HookSkipButton(*this, "TimelineManager");
     Director::ShowFill(*this, 0);       // the ring shows empty until a hold begins
     Director::FindPlayerAtStart(*this); // only warns: every cutscene looks for the player there is then
-    FindDialogue();
+    // A scene with two cutscenes names each director's own box; only one left unnamed takes the first.
+    if (!dialogueController) FindDialogue();
     if (!dialogueController) log::Warning("{}", Director::NoDialogue);
 }
 

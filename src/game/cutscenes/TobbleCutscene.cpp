@@ -16,6 +16,7 @@ namespace ff {
 void TobbleCutscene::Describe(Schema<TobbleCutscene>& schema) {
     schema.Field("soundCheckRadius", &TobbleCutscene::soundCheckRadius)
         .Field("whatIsPlayer", &TobbleCutscene::whatIsPlayer)
+        .Field("timelineManager", &TobbleCutscene::timelineManager)
         .Operation("PlayEnemySFX", &TobbleCutscene::PlayEnemySFX);
 }
 
@@ -24,7 +25,7 @@ void TobbleCutscene::Start() {
     spriteRenderer = GetObject().Get<Sprite>();
     if (!anim || !spriteRenderer)
         log::Error("{}: a caged character needs an animator and a sprite of its own", GetObject().Path());
-    timelineManager = GetWorld().FindByType<TimelineManager>();
+    if (!timelineManager) timelineManager = GetWorld().FindByType<TimelineManager>();
 }
 
 void TobbleCutscene::Update(float /*dt*/) {

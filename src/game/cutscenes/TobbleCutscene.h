@@ -17,7 +17,7 @@ public:
 
     Ref<Animator> anim;
     Ref<Sprite> spriteRenderer;
-    Ref<TimelineManager> timelineManager; // whichever director the scene has, found at start-up
+    Ref<TimelineManager> timelineManager; // the director the scene names, or else its first one
     float soundCheckRadius = 8;           // units
     LayerMask whatIsPlayer;
     bool playerInRange = false;

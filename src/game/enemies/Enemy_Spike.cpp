@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/common/Effects.h"
+#include "game/common/sfx.h"
 #include "game/core/AudioManager.h"
 #include "game/core/PlayerManager.h"
 
@@ -12,7 +13,6 @@
 namespace ff {
 
 namespace {
-constexpr int SpikesShootSfx = 140;
 constexpr float SpikeFXLifetime = 0.6f; // seconds
 } // namespace
 
@@ -58,7 +58,7 @@ void Enemy_Spike::SpawnSpikeFX() {
     if (spikeSpawned || spikeFX.Empty()) return;
     spikeSpawned = true;
     PlayerManager::instance()->ScreenShake(-facingDirection, PlayerManager::ShakeSize::Small);
-    AudioManager::instance()->PlaySFX(SpikesShootSfx);
+    AudioManager::instance()->PlaySFX(Sfx::SpikesShoot);
     Object* at = spikeFXSpawnPoint.Get();
     SpawnEffect(GetWorld(), spikeFX.path, at ? at->Position() : GetObject().Position(),
                 GetObject().Rotation(), SpikeFXLifetime);

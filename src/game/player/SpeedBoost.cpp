@@ -3,20 +3,19 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/common/sfx.h"
 #include "game/core/AudioManager.h"
 #include "game/player/Player.h"
 
 namespace ff {
 
-namespace {
-constexpr int SpeedBoostSound = 38;
-} // namespace
+namespace {} // namespace
 
 void SpeedBoost::OnAreaEntered(Collider& other) {
     Object& toucher = other.GetObject();
     Player* player = toucher.Get<Player>();
     if (toucher.tag != "Player" || !player || GetObject().IsBeingRemoved()) return;
-    AudioManager::instance()->PlaySFX(SpeedBoostSound);
+    AudioManager::instance()->PlaySFX(Sfx::SpeedBoost);
     player->ActivateSpeedBoost(speedMultipler, boostDuration);
     GetWorld().Remove(GetObject());
 }

@@ -12,7 +12,8 @@ void HazardDrop::SpawnHazard() {
     Object* point = spawnPoints[index].Get();
     if (!point) return; // a point removed since the level was made
     Vec2 at = point->Position();
-    world.Instantiate(hazardPrefab.path, at);
+    Object* hazard = world.Instantiate(hazardPrefab.path, at);
+    if (hazard && hazardLifetime > 0) world.Remove(*hazard, hazardLifetime);
     if (telegraphPrefab.Empty()) return;
     if (Object* marker = world.Instantiate(telegraphPrefab.path, {at.x, groundY}))
         world.Remove(*marker, telegraphLifetime);

@@ -1,5 +1,8 @@
 #include "game/spawners/WoodSpawner.h"
 
+#include "engine/scene/object.h"
+#include "game/common/RangeCheck.h"
+
 namespace ff {
 
 void WoodSpawner::OnEnable() {
@@ -9,9 +12,13 @@ void WoodSpawner::OnEnable() {
 Routine WoodSpawner::SpawnLoop() {
     isSpawning = true;
     for (;;) {
-        SpawnHazard();
+        if (PlayerInRange()) SpawnHazard();
         co_await Seconds(spawnInterval);
     }
+}
+
+bool WoodSpawner::PlayerInRange() {
+    return activeRange <= 0 || AnyWithin(GetWorld(), GetObject().Position(), activeRange, whatIsPlayer);
 }
 
 } // namespace ff

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "game/common/sfx.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerManager.h"
@@ -23,10 +24,6 @@ namespace ff {
 namespace {
 constexpr const char* BankKey = "TotalFruitsCollected";
 constexpr int NoSound = -1;
-constexpr int PopSound = 74;       // an element pops in
-constexpr int StarSound = 75;      // a star is earned
-constexpr int RunFruitsSound = 73; // the run's fruits show
-constexpr int PuzzleSound = 12;    // the puzzle box shows its piece (or its empty slot)
 
 // Seconds from the opening of the results screen.
 constexpr float RunTimeAt = 0;
@@ -177,28 +174,28 @@ void InGame_UI::EndLevelAnimations(int starsEarned) {
                 tweens.Scale(*box, 1, shrink).Delay(RunTimeShrinkAfter).SetEase(Ease::InOutQuad);
             });
     }
-    Pop(levelButtonBaseTransform.Get(), ButtonBarAt, PopSound);
+    Pop(levelButtonBaseTransform.Get(), ButtonBarAt, Sfx::ResultsPop);
     Ref<InGame_UI> self = this;
     Pop(gemsTransform.Get(), FruitBoxAt, NoSound, {}, [self] {
         if (InGame_UI* hud = self.Get()) hud->ShowRunFruits();
     });
     Pop(star1BlankTransform.Get(), FirstSlotAt, NoSound);
     Pop(puzzlebackTransform.Get(), PuzzleBoxAt, NoSound);
-    Pop(star2BlankTransform.Get(), SecondSlotAt, PopSound);
+    Pop(star2BlankTransform.Get(), SecondSlotAt, Sfx::ResultsPop);
     Pop(bestTimeTransform.Get(), BestTimeAt, NoSound);
-    Pop(star3BlankTransform.Get(), ThirdSlotAt, PopSound);
+    Pop(star3BlankTransform.Get(), ThirdSlotAt, Sfx::ResultsPop);
     UiRect* earned[] = {star1Transform.Get(), star2Transform.Get(), star3Transform.Get()};
     Ref<Object> celebrations[] = {celebration1, celebration2, celebration3};
     for (int i = 0; i < starsEarned && i < 3; ++i) {
         Ref<Object> celebration = celebrations[i];
-        Pop(earned[i], StarsAt[i], StarSound, [self, celebration] {
+        Pop(earned[i], StarsAt[i], Sfx::ResultsStar, [self, celebration] {
             if (Object* shown = celebration.Get()) shown->SetActive(true);
             if (InGame_UI* hud = self.Get()) hud->Invoke("DeactivateCelebration", CelebrationLength);
         });
     }
-    Pop(puzzleAnimationTransform.Get(), PuzzlePieceAt, PuzzleSound);
-    Pop(levelButtonTransform.Get(), ButtonsAt, PopSound);
-    Pop(mainMenuButtonTransform.Get(), ButtonsAt, PopSound);
+    Pop(puzzleAnimationTransform.Get(), PuzzlePieceAt, Sfx::ResultsPuzzle);
+    Pop(levelButtonTransform.Get(), ButtonsAt, Sfx::ResultsPop);
+    Pop(mainMenuButtonTransform.Get(), ButtonsAt, Sfx::ResultsPop);
     Pop(retryButtonTransform.Get(), ButtonsAt, NoSound);
 }
 
@@ -233,7 +230,7 @@ void InGame_UI::ShowRunFruits() {
         text->SetSize(RunFruitsSize);
         text->SetText(std::to_string(banking.currentFruits));
     }
-    PlaySound(RunFruitsSound);
+    PlaySound(Sfx::ResultsFruits);
     Ref<InGame_UI> self = this;
     GetWorld().FindSystem<TweenSystem>()->Call(
         RunFruitsShowFor,

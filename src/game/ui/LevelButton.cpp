@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/common/sfx.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
@@ -16,7 +17,6 @@
 namespace ff {
 
 namespace {
-constexpr int LevelUnlockedSfx = 41;
 constexpr const char* Refusal = "Need more Gems";
 
 std::string LevelKey(int level, const char* what) { return fmt::format("Level{}{}", level, what); }
@@ -159,7 +159,7 @@ void LevelButton::BreakLock() {
         [self] {
             LevelButton* me = self.Get();
             if (!me) return;
-            if (AudioManager* audio = AudioManager::instance().Get()) audio->PlaySFX(LevelUnlockedSfx);
+            if (AudioManager* audio = AudioManager::instance().Get()) audio->PlaySFX(Sfx::LevelUnlocked);
             if (Object* lock = me->lockObject.Get()) lock->SetActive(false);
             if (LevelManager* list = me->levelManager.Get()) list->UnlockLevel(me->levelIndex);
         },

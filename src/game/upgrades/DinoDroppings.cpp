@@ -17,7 +17,7 @@ Routine DinoDroppings::SpawnObjects() {
         Vec2 at = point ? point->Position() : GetObject().Position();
         if (Object* made = GetWorld().Instantiate(dinoDroppingsPrefab.path, at))
             if (Droppings* dropping = made->Get<Droppings>()) {
-                AudioManager::instance()->PlaySFX(DropSound);
+                AudioManager::instance()->PlaySFX(Sfx::DroppingsDrop);
                 dropping->SetupSpeed(xSpeed, ySpeed);
             }
         co_await Seconds(spawnInterval);

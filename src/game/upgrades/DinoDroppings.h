@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/schema.h"
+#include "game/common/sfx.h"
 
 namespace ff {
 
@@ -10,8 +11,6 @@ namespace ff {
 /// falls from `spawnPoint` every `spawnInterval` seconds, the first at once.
 class DinoDroppings : public Component {
 public:
-    static constexpr int DropSound = 67;
-
     static void Describe(Schema<DinoDroppings>& schema) {
         schema.Required("spawnPoint", &DinoDroppings::spawnPoint)
             .Required("dinoDroppingsPrefab", &DinoDroppings::dinoDroppingsPrefab)

@@ -45,12 +45,12 @@ void DinoSmell::DestroyEnemies() {
                 hurtOne = true;
             }
     if (hurtOne) GetWorld().Remove(GetObject());
-    AudioManager::instance()->PlaySFX(HitSound);
+    AudioManager::instance()->PlaySFX(Sfx::SmellHit);
     if (Animator* anim = animator.Get()) anim->SetTrigger("BulletDestroy");
     GetWorld().Remove(GetObject(), LingerTime);
 }
 
-void DinoSmell::PlayEggSFX() { AudioManager::instance()->PlaySFX(EggSound); }
+void DinoSmell::PlayEggSFX() { AudioManager::instance()->PlaySFX(Sfx::SmellEgg); }
 
 Vec2 DinoSmell::BoxCentre() const {
     const Object* centre = enemyCheck.Get();

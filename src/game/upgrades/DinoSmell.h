@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/schema.h"
+#include "game/common/sfx.h"
 
 namespace ff {
 
@@ -17,8 +18,6 @@ class Collider;
 class DinoSmell : public Component {
 public:
     static constexpr int EnemyDamage = 10;
-    static constexpr int HitSound = 68;
-    static constexpr int EggSound = 58;
 
     static void Describe(Schema<DinoSmell>& schema) {
         schema.Required("enemyCheck", &DinoSmell::enemyCheck)

@@ -6,6 +6,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/common/sfx.h"
 #include "game/core/AudioManager.h"
 #include "game/enemies/Bullet.h"
 #include "game/enemies/Enemy.h"
@@ -18,7 +19,6 @@
 namespace ff {
 
 namespace {
-constexpr int ShatterSound = 66;
 constexpr float ShatterLifetime = 1; // seconds from the end to the removal
 } // namespace
 
@@ -79,7 +79,7 @@ void FossilFurry::DestroyProjectile() {
     isDestroyed = true;
     if (Body* body = rb.Get()) body->SetVelocity({0, 0});
     if (Animator* anim = animator.Get()) {
-        AudioManager::instance()->PlaySFX(ShatterSound);
+        AudioManager::instance()->PlaySFX(Sfx::FossilShatter);
         anim->SetTrigger("Destroy");
     }
     GetWorld().Remove(GetObject(), ShatterLifetime);

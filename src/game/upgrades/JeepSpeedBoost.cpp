@@ -12,7 +12,7 @@ void JeepSpeedBoost::OnAreaEntered(Collider& other) {
     Object& toucher = other.GetObject();
     Player* player = toucher.Get<Player>();
     if (toucher.tag != "Player" || !player || !player->inJeep || GetObject().IsBeingRemoved()) return;
-    AudioManager::instance()->PlaySFX(BoostSound);
+    AudioManager::instance()->PlaySFX(Sfx::JeepBoost);
     player->ActivateJeepSpeedBoost(boostDuration);
     GetWorld().Remove(GetObject());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
+#include "game/common/sfx.h"
 
 namespace ff {
 
@@ -9,8 +10,6 @@ namespace ff {
 /// seconds and is used up. A dinosaur on foot leaves it where it is.
 class JeepSpeedBoost : public Component {
 public:
-    static constexpr int BoostSound = 87;
-
     static void Describe(Schema<JeepSpeedBoost>& schema) {
         schema.Field("boostDuration", &JeepSpeedBoost::boostDuration);
     }

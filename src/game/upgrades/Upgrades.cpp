@@ -5,15 +5,13 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "game/common/sfx.h"
 #include "game/core/AudioManager.h"
 #include "game/core/PlayerManager.h"
 
 namespace ff {
 
-namespace {
-constexpr int UpgradeOnSound = 63;
-constexpr int UpgradeOffSound = 62;
-} // namespace
+namespace {} // namespace
 
 Button* Upgrades::UpgradeButton() const { return upgradeButton.Get(); }
 
@@ -40,7 +38,7 @@ void Upgrades::OnToggleUpgrade() {
     else
         log::Warning("PlayerManager instance not found.");
     if (AudioManager* audio = AudioManager::instance().Get())
-        audio->PlaySFX(isUpgradeEnabled ? UpgradeOnSound : UpgradeOffSound);
+        audio->PlaySFX(isUpgradeEnabled ? Sfx::UpgradeOn : Sfx::UpgradeOff);
     else
         log::Warning("AudioManager instance not found.");
     UpdateAnimation();

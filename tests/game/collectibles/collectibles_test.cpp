@@ -13,6 +13,7 @@
 #include "game/core/GoatManager.h"
 #include "game/core/PuzzleManager.h"
 #include "game/core/StarManager.h"
+#include "game/cutscenes/DialogueController.h"
 #include "game/cutscenes/TimelineManager.h"
 #include "game/player/Player.h"
 #include "game/ui/InGame_UI.h"
@@ -209,6 +210,31 @@ TEST_F(Collectibles, WithoutADirectorAGoatIsStillFreedAndTheLogSaysSo) {
     EXPECT_EQ(game.store.GetInt(GoatManager::Key(3)), 1);
     EXPECT_EQ(Logged(NoDirector), 1);
     EXPECT_TRUE(game.PlayerComponent().Enabled()) << "nothing holds the dinosaur";
+}
+
+TEST_F(Collectibles, AGoatOrACagedFriendThatNamesItsDirectorPlaysThatOneAndTheOtherTakesTheFirst) {
+    Open("two-cutscenes.yaml");
+    TimelinePlayer& first = *At("Cutscene").Get<TimelinePlayer>();
+    TimelinePlayer& goats = *At("GoatCutscene").Get<TimelinePlayer>();
+    game.PlacePlayer({3, StandingY});
+    ASSERT_GE(Walk(
+                  "d", [&] { return goats.IsPlaying(); }, 2),
+              0);
+    EXPECT_FALSE(first.IsPlaying()) << "the goat's own director, not the scene's first";
+    auto* goatBox = At("GoatCanvas/DialogueBox").Get<DialogueController>();
+    auto* firstBox = At("CutsceneCanvas/DialogueBox").Get<DialogueController>();
+    EXPECT_EQ(At("GoatCutscene").Get<TimelineManager>()->dialogueController.Get(), goatBox)
+        << "the box it names";
+    EXPECT_TRUE(goatBox->isTyping);
+    EXPECT_FALSE(firstBox->isTyping) << "the other cutscene's box stays as it was";
+
+    At("GoatCutscene").Get<TimelineManager>()->SkipCutscene();
+    game.Step();
+    ASSERT_GE(Walk(
+                  "d", [&] { return first.IsPlaying(); }, 3),
+              0);
+    EXPECT_FALSE(goats.IsPlaying());
+    EXPECT_EQ(Logged(NoDirector), 0);
 }
 
 TEST_F(Collectibles, AGoatsBleatIsHeardOnlyNearIt) {

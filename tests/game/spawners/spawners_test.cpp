@@ -219,22 +219,24 @@ TEST(TriggerSpawner, ARowForAnEntryThenNothingUntilTheCooldownIsOver) {
 // ---------------------------------------------------------------------------------------------------------------
 // Hazards
 
-std::string HazardScene(const std::string& type) {
+/// A spawner dropping markers at [40, 10.6]; `extra` adds fields to its component.
+std::string HazardScene(const std::string& type, const std::string& extra = "") {
     return fmt::format(R"(include: [flat.yaml]
 objects:
   - template: templates/spawners/{}-spawner.yaml
     name: Spawner
     position: [40, 10.6]
-    components: [{{ type: {}Spawner, hazardPrefab: marker.yaml }}]
+    components: [{{ type: {}Spawner, hazardPrefab: marker.yaml{} }}]
 )",
-                       type == "Hazard" ? "hazard" : "wood", type);
+                       type == "Hazard" ? "hazard" : "wood", type, extra);
 }
 
 struct Hazards : ::testing::Test {
     LogCapture logs;
     GameWorld game{1,
                    {{"hazard.yaml", HazardScene("Hazard")},
-                    {"wood.yaml", HazardScene("Wood")},
+                    {"wood.yaml", HazardScene("Wood", ", activeRange: 0, hazardLifetime: 0")},
+                    {"wood-ranged.yaml", HazardScene("Wood")},
                     {"marker.yaml", Marker}}};
     int drops() { return Count(game.world, "Marker"); }
 };
@@ -288,6 +290,31 @@ TEST_F(Hazards, TheEndlessSpawnerRunsWhileActiveAndNeverStartsAgain) {
     object.SetActive(true);
     game.Step(5 * Second);
     EXPECT_EQ(drops(), 4) << "its loop ended with the deactivation";
+}
+
+// The level's rain waits for the dinosaur to come near, and a drop that never ends by itself (a rock over
+// open water) is taken away after the hazard's lifetime.
+TEST_F(Hazards, TheRainFallsOnlyNearTheDinosaurAndClearsWhatFindsNoGround) {
+    game.Load("wood-ranged.yaml");
+    game.WaitUntilReady();
+    auto& spawner = *game.world.FindByPath("Spawner")->Get<WoodSpawner>();
+    ASSERT_GT(spawner.activeRange, 0) << "the template gives a range";
+    ASSERT_LT(spawner.activeRange, 40) << "the start is out of it";
+    game.Step(3 * Second);
+    EXPECT_EQ(drops(), 0) << "nothing while the dinosaur is far";
+
+    game.PlacePlayer({40, StandingY});
+    game.StepUntil([&] { return drops() > 0; }, 2 * Second);
+    ASSERT_EQ(drops(), 1);
+    Ref<Object> first = Named(game.world, "Marker")[0];
+    game.Step(static_cast<int>(spawner.hazardLifetime * Second) + 2);
+    EXPECT_FALSE(first) << "gone after its lifetime";
+    int most = static_cast<int>(spawner.hazardLifetime / spawner.spawnInterval) + 1;
+    EXPECT_LE(drops(), most) << "the drops do not pile up";
+
+    game.PlacePlayer({0, StandingY});
+    game.Step(static_cast<int>(spawner.hazardLifetime * Second) + 2);
+    EXPECT_EQ(drops(), 0) << "the rain stops once the dinosaur has gone";
 }
 
 TEST(FallingRock, HurtsTheDinosaurItFallsOnAndBreaksOnTheGround) {
