@@ -1,6 +1,7 @@
 #include "route_search.h"
 
 #include "engine/base/math.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/object.h"
@@ -35,14 +36,15 @@ namespace ff::tool {
 
 namespace {
 
-constexpr int MoveFrames = 10;    // a sixth of a second
-constexpr int DeepAfter = 6;      // moves without a better score before each choice looks a move further
-constexpr int RolloutFrames = 40; // after the moves tried, running at the aim until a jump has landed
-constexpr float LedgeLook = 0.9f; // units ahead of the player's middle where the look-ahead looks down
-constexpr float LedgeDepth = 6;   // units: a drop deeper than this below the middle is a ledge not to run off
-constexpr int StuckLimit = 60;    // moves (10 s) without a better score, and the search gives up
-constexpr int ChildSeconds = 60;  // a look-ahead that has not answered by then is taken as lost
-constexpr int HeldLimit = 360;    // moves (60 s) a cutscene may hold the player before the search gives up
+constexpr int MoveFrames = 10;         // a sixth of a second
+constexpr int DeepAfter = 6;           // moves without a better score before each choice looks a move further
+constexpr int RolloutFrames = 40;      // after the moves tried, running at the aim until a jump has landed
+constexpr float LedgeLook = 0.9f;      // units ahead of the player's middle where the look-ahead looks down
+constexpr float LedgeLookTime = 0.15f; // seconds of the player's speed added to that, for the jeep
+constexpr float LedgeDepth = 6;  // units: a drop deeper than this below the middle is a ledge not to run off
+constexpr int StuckLimit = 60;   // moves (10 s) without a better score, and the search gives up
+constexpr int ChildSeconds = 60; // a look-ahead that has not answered by then is taken as lost
+constexpr int HeldLimit = 360;   // moves (60 s) a cutscene may hold the player before the search gives up
 constexpr float DefaultRadius = 1;   // units
 constexpr float WaypointWorth = 1e4; // units of way that passing a point is worth
 constexpr float HeartWorth = 3e3;    // of health kept
@@ -217,7 +219,10 @@ public:
         LayerMask footing{0};
         for (const char* layer : {"Default", "Ground", "Wall", "Breakable"})
             footing.bits |= 1u << world.LayerIndex(layer);
-        Vec2 ahead{at.x + static_cast<float>(way) * LedgeLook, at.y};
+        // The faster it goes (the jeep), the further ahead it must stop.
+        Body* body = player->GetObject().Get<Body>();
+        float look = LedgeLook + (body ? std::abs(body->Velocity().x) * LedgeLookTime : 0.0f);
+        Vec2 ahead{at.x + static_cast<float>(way) * look, at.y};
         return !physics->Raycast(ahead, {0, -1}, LedgeDepth, footing);
     }
 
