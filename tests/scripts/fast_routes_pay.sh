@@ -10,12 +10,21 @@ routes=$here/../routes
 prices=$(sed -nE 's/.*requiredFruits: \[([^]]*)\].*/\1/p' "$here/../../assets/templates/menu/level-list.yaml" | tr -d ' ')
 IFS=, read -r -a price <<< "$prices"
 
-banked() { # LEVEL: the fruit its fast route banks, on fresh records
+# Each fast route on fresh records of its own, four at once: what it banks is read from them below.
+play() {
     local dir="$work/$1"
     mkdir -p "$dir/home"
     env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOME="$dir/home" XDG_DATA_HOME="$dir/home" \
         "$build/fernfoot-tool" run "$routes/level-$(printf %02d "$1")-fast.txt" --save "$dir/records" > "$dir/out" 2>&1
-    awk '$2 == "TotalFruitsCollected" { print $3; found = 1 } END { if (!found) print 0 }' "$dir/records/records"
+}
+export -f play
+export build work routes
+for ((level = 1; level <= ${#price[@]}; ++level)); do
+    [ -f "$routes/level-$(printf %02d $level)-fast.txt" ] && echo "$level"
+done | xargs -P 4 -I{} bash -c 'play "$1"' _ {}
+
+banked() { # LEVEL: the fruit its fast route banked
+    awk '$2 == "TotalFruitsCollected" { print $3; found = 1 } END { if (!found) print 0 }' "$work/$1/records/records" 2>/dev/null || echo 0
 }
 
 bank=0 paid=0
