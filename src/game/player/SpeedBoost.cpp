@@ -9,8 +9,6 @@
 
 namespace ff {
 
-namespace {} // namespace
-
 void SpeedBoost::OnAreaEntered(Collider& other) {
     Object& toucher = other.GetObject();
     Player* player = toucher.Get<Player>();

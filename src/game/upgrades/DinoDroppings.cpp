@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/common/sfx.h"
 #include "game/core/AudioManager.h"
 #include "game/upgrades/Droppings.h"
 

@@ -3,7 +3,6 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/schema.h"
-#include "game/common/sfx.h"
 
 namespace ff {
 

@@ -8,6 +8,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/common/sfx.h"
 #include "game/core/AudioManager.h"
 #include "game/enemies/Enemy.h"
 

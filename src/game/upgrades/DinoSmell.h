@@ -4,7 +4,6 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/schema.h"
-#include "game/common/sfx.h"
 
 namespace ff {
 

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/common/sfx.h"
 #include "game/core/AudioManager.h"
 #include "game/player/Player.h"
 
