@@ -22,8 +22,8 @@ bool ReadSize(const std::string& text, CommandLine& line) {
 /// The options each verb takes.
 bool Takes(const std::string& verb, const std::string& option) {
     if (option == "--outlines") return verb == "run" || verb == "map";
-    if (option == "--assets") return verb == "run" || verb == "route" || verb == "check";
-    return verb == "run"; // --size and --save
+    if (option == "--assets") return verb != "bench"; // a scratch folder's levels and templates are drawn too
+    return verb == "run";                             // --size and --save
 }
 
 /// How many plain arguments each verb takes.
@@ -39,8 +39,8 @@ int ArgumentCount(const std::string& verb) {
 const char* Usage() {
     return "usage: fernfoot-tool check [--assets DIR]\n"
            "       fernfoot-tool run SCRIPT [--size WxH] [--save DIR] [--assets DIR] [--outlines]\n"
-           "       fernfoot-tool map LEVEL OUT.png [--outlines]\n"
-           "       fernfoot-tool sheet TEMPLATE OUT.png\n"
+           "       fernfoot-tool map LEVEL OUT.png [--assets DIR] [--outlines]\n"
+           "       fernfoot-tool sheet TEMPLATE OUT.png [--assets DIR]\n"
            "       fernfoot-tool bench [SCENE.yaml]\n"
            "       fernfoot-tool route PLAN.txt ROUTE.txt [--assets DIR]\n"
            "A script has one command to a line ('#' starts a comment):\n"
