@@ -66,8 +66,11 @@ TEST(AudioManagerInWorld, ASceneChangeLeavesOnlyTheNewScenesPieceSounding) {
 
     game.Load("MainMenu");
     game.Step();
-    for (const auto& source : audio.GetSFXArray())
-        if (source.voice >= 0) EXPECT_FALSE(voices.IsPlaying(source.voice)) << source.clip;
+    for (const auto& source : audio.GetSFXArray()) {
+        if (source.voice >= 0) {
+            EXPECT_FALSE(voices.IsPlaying(source.voice)) << source.clip;
+        }
+    }
     const auto& music = audio.GetBGMArray();
     ASSERT_GT(music.size(), size_t(MenuTrack));
     for (size_t track = 0; track < music.size(); ++track)
