@@ -426,8 +426,6 @@ void App::StepFrame() {
 int App::Width() const { return impl->width; }
 int App::Height() const { return impl->height; }
 size_t App::LastDrawBatches() const { return impl->lastBatches; }
-int App::WorldPictureWidth() const { return impl->worldWidth; }
-int App::WorldPictureHeight() const { return impl->worldHeight; }
 
 void App::Draw() {
     DrawList list = impl->Fill(*world, impl->width, impl->height, options.outlines);
@@ -444,16 +442,6 @@ bool App::SaveShot(const std::string& file) {
     bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
     SDL_FreeSurface(surface);
     return saved;
-}
-
-void App::Resize(int width, int height) {
-    SDL_SetWindowSize(impl->window, width, height);
-    SDL_GetRendererOutputSize(impl->renderer, &impl->width, &impl->height);
-    if (impl->width != width || impl->height != height) {
-        impl->width = width;
-        impl->height = height;
-        SDL_RenderSetLogicalSize(impl->renderer, width, height);
-    }
 }
 
 void App::PlaceCamera(Vec2 centre, float halfHeight) {
