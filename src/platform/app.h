@@ -72,6 +72,9 @@ public:
     Picture Lettering(const std::string& text, int pixelHeight, Colour colour);
 
 private:
+    /// Each step of opening sets `error` and returns false when it fails.
+    bool OpenWindow();
+    bool MakeWorld();
     void OpenStartScene();
 
     struct Impl;
