@@ -327,9 +327,20 @@ struct App::Impl {
 void App::AddAssetFolder(const std::string& folder) { impl->folders->push_back(FileAssets(folder)); }
 
 App::App(Options opts) : impl(std::make_unique<Impl>()), options(std::move(opts)) {
+    if (!OpenWindow() || !MakeWorld()) return;
+    impl->DescribeDevice(*world);
+    impl->input = std::make_unique<SdlInput>(*world->FindSystem<WorldInput>());
+    if (options.silent)
+        impl->speaker = std::make_unique<SilentSpeaker>();
+    else
+        impl->speaker = std::make_unique<OpenAlSpeaker>(impl->assets);
+    if (options.openStartScene) OpenStartScene();
+}
+
+bool App::OpenWindow() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = fmt::format("Fernfoot needs a display, and none could be opened ({}).", SDL_GetError());
-        return;
+        return false;
     }
     impl->sdlStarted = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -338,21 +349,24 @@ App::App(Options opts) : impl(std::make_unique<Impl>()), options(std::move(opts)
                                     options.height, flags);
     if (!impl->window) {
         error = fmt::format("Fernfoot needs a display, and none could be opened ({}).", SDL_GetError());
-        return;
+        return false;
     }
     impl->renderer =
         SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
         error = fmt::format("Fernfoot could not draw to its window ({}).", SDL_GetError());
-        return;
+        return false;
     }
     // Flat colours draw without a texture, and so with the renderer's own blend mode, which starts as "none":
     // a see-through backdrop would cover everything.
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
     SDL_GetRendererOutputSize(impl->renderer, &impl->width, &impl->height);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    return true;
+}
 
+bool App::MakeWorld() {
     for (const std::string& folder : options.assetFolders) AddAssetFolder(folder);
     impl->assets = [folders = impl->folders, baked = FileAssets(FindAssetRoot())](
                        const std::string& path) -> std::optional<std::string> {
@@ -367,18 +381,12 @@ App::App(Options opts) : impl(std::make_unique<Impl>()), options(std::move(opts)
         SetUpWorld(*world);
     } catch (const DataError& bad) {
         error = bad.what();
-        return;
+        return false;
     } catch (const YAML::Exception& bad) {
         error = fmt::format("The game's shared data has a fault at line {}: {}", bad.mark.line + 1, bad.msg);
-        return;
+        return false;
     }
-    impl->DescribeDevice(*world);
-    impl->input = std::make_unique<SdlInput>(*world->FindSystem<WorldInput>());
-    if (options.silent)
-        impl->speaker = std::make_unique<SilentSpeaker>();
-    else
-        impl->speaker = std::make_unique<OpenAlSpeaker>(impl->assets);
-    if (options.openStartScene) OpenStartScene();
+    return true;
 }
 
 void App::OpenStartScene() {
@@ -451,8 +459,6 @@ void App::StepFrame() {
 int App::Width() const { return impl->width; }
 int App::Height() const { return impl->height; }
 size_t App::LastDrawBatches() const { return impl->lastBatches; }
-int App::WorldPictureWidth() const { return impl->worldWidth; }
-int App::WorldPictureHeight() const { return impl->worldHeight; }
 
 void App::Draw() {
     DrawList list = impl->Fill(*world, impl->width, impl->height, options.outlines);
@@ -469,16 +475,6 @@ bool App::SaveShot(const std::string& file) {
     bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
     SDL_FreeSurface(surface);
     return saved;
-}
-
-void App::Resize(int width, int height) {
-    SDL_SetWindowSize(impl->window, width, height);
-    SDL_GetRendererOutputSize(impl->renderer, &impl->width, &impl->height);
-    if (impl->width != width || impl->height != height) {
-        impl->width = width;
-        impl->height = height;
-        SDL_RenderSetLogicalSize(impl->renderer, width, height);
-    }
 }
 
 void App::PlaceCamera(Vec2 centre, float halfHeight) {

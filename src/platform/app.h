@@ -56,10 +56,7 @@ public:
     /// Batches (one draw call each) in the draw list of the last Draw().
     size_t LastDrawBatches() const;
     /// Pixels of the world's picture in the last Draw(): the window's size times the render scale.
-    int WorldPictureWidth() const;
-    int WorldPictureHeight() const;
     bool SaveShot(const std::string& file);
-    void Resize(int width, int height);
 
     // Pictures for the tools.
 
@@ -77,6 +74,9 @@ public:
     Picture Lettering(const std::string& text, int pixelHeight, Colour colour);
 
 private:
+    /// Each step of opening sets `error` and returns false when it fails.
+    bool OpenWindow();
+    bool MakeWorld();
     void OpenStartScene();
     void SetBackground(bool away);
 
