@@ -19,11 +19,11 @@ route() {
 route 140 > "$work/loose.txt"
 "$tool" timing "$work/loose.txt" > "$work/out" 2>&1 ||
     fail "a jump with room to spare was named: $(grep -v '^info' "$work/out")"
-grep -q "^timing: 1 jump presses, 0 moved press(es)" "$work/out" || fail "the loose jump: $(grep timing: "$work/out")"
+grep -q "^timing: 1 jumps from the ground, 0 moved press(es)" "$work/out" || fail "the loose jump: $(grep timing: "$work/out")"
 
 route 160 > "$work/tight.txt"
 "$tool" timing "$work/tight.txt" > "$work/out" 2>&1 && fail "a jump on the last frame passed"
-grep -q "pressed 3 frames later: it ends on 19 health, the route on 20" "$work/out" &&
+grep -q "pressed 3 frames later: it falls (on 19 health, the route on 20)" "$work/out" &&
     ! grep -q "pressed 3 frames earlier" "$work/out" || fail "the tight jump: $(grep timing: "$work/out")"
 
 printf 'open %s\nwait 30\nkey down d\nwait 10\nfall\nwait 10\n' "$scenes/timing-pit.yaml" > "$work/wrong.txt"

@@ -28,6 +28,7 @@ namespace {
 constexpr int Shift = 6 / 2;       // frames either way: a window of a tenth of a second around the press
 constexpr int LongestSpan = 120;   // frames after the press that a copy plays at most
 constexpr int ShortestSpan = 20;   // frames after the press that a copy plays at least
+constexpr int GroundedWithin = 6;  // frames before a press that the route stood on the ground, for a jump
 constexpr float Near = 1.5f;       // units from the route's own path that still count as the same way
 constexpr int CopySeconds = 60;    // a copy that has not answered by then is taken as lost
 constexpr size_t MostInFlight = 0; // copies playing on while the replay goes on: none, on a shared machine
@@ -38,6 +39,7 @@ using Keys = std::set<std::string>;
 /// Where the player is at the end of a frame, and how it is doing.
 struct State {
     bool alive = false, grounded = false;
+    bool wentAway = false; // the player was gone for a while: a fall, or the goal
     float x = 0, y = 0, health = 0;
     int frame = 0; // the frame it was taken after
 };
@@ -172,12 +174,16 @@ void Start(Trial& trial, Replay& replay, const Timeline& timeline, int from) {
         ::close(ends[0]);
         // The copy's frames run `shift` ahead of or behind the route's from the press on.
         int frame = from;
-        for (; frame < trial.end + trial.shift; ++frame)
+        bool away = false;
+        for (; frame < trial.end + trial.shift; ++frame) {
             replay.Frame(Shifted(timeline, trial.press, trial.shift, frame));
+            away = away || !replay.Now().alive;
+        }
         // Judged where it lands: a jump that is still rising at the end of the span may yet fall short.
         for (; frame < trial.last + trial.shift && replay.Now().alive && !replay.Now().grounded; ++frame)
             replay.Frame(Shifted(timeline, trial.press, trial.shift, frame));
         State state = replay.Now();
+        state.wentAway = away;
         state.frame = frame - 1 - trial.shift; // the route's frame it answers to
         ssize_t written = ::write(ends[1], &state, sizeof state);
         _exit(written == sizeof state ? 0 : 1);
@@ -212,9 +218,11 @@ std::optional<std::string> Judge(const Trial& trial, const std::vector<State>& p
     if (!trial.answer) return "the copy of the game failed";
     const State& copy = *trial.answer;
     const State& route = path[copy.frame];
-    if (!copy.alive) return "the dinosaur is gone (a fall)";
     if (copy.health < route.health)
-        return fmt::format("it ends on {:g} health, the route on {:g}", copy.health, route.health);
+        return fmt::format("it {} (on {:g} health, the route on {:g})", copy.wentAway ? "falls" : "is hurt",
+                           copy.health, route.health);
+    // Gone with every heart kept: through the goal, as the route goes.
+    if (!copy.alive) return std::nullopt;
     int first = std::max(0, trial.end - 1 - Shift);
     int last = std::min(static_cast<int>(path.size()) - 1, copy.frame + Shift);
     // Which way the route goes over the span: its progress is along x, either way.
@@ -298,8 +306,17 @@ int CheckJumpTiming(App& app, const std::string& routeFile) {
     for (Trial* trial : inFlight) Finish(*trial);
     if (faults) std::fprintf(stderr, "timing: the route itself does not replay as written\n");
 
+    // Only a jump from the ground is held to its timing: a press in the air glides, or is kept for the
+    // landing, and the route's hops from landing to landing are its own haste, not the level's demand.
+    // A press just after running off an edge still jumps, and is the one most in need of room.
+    auto fromGround = [&](const Press& press) {
+        for (int frame = std::max(0, press.down - GroundedWithin); frame < press.down; ++frame)
+            if (path[frame].grounded) return true;
+        return false;
+    };
     int tight = 0;
     for (const Trial& trial : trials) {
+        if (!fromGround(trial.press)) continue;
         auto why = Judge(trial, path);
         if (!why) continue;
         const State& at = path[trial.press.down];
@@ -308,7 +325,9 @@ int CheckJumpTiming(App& app, const std::string& routeFile) {
                     trial.shift < 0 ? "earlier" : "later", why->c_str());
         ++tight;
     }
-    std::printf("timing: %zu jump presses, %d moved press(es) that go another way\n", presses.size(), tight);
+    long grounded = std::count_if(presses.begin(), presses.end(), fromGround);
+    std::printf("timing: %ld jumps from the ground, %d moved press(es) that go another way\n", grounded,
+                tight);
     return faults + tight;
 }
 

@@ -9,7 +9,8 @@ class App;
 namespace ff::tool {
 
 /// Holds a keys route to a fair timing: no jump on it may need a press timed better than a tenth of a
-/// second. It replays the route and, for every press of the jump key, plays a copy of the game (fork) in
+/// second. It replays the route and, for every press of the jump key from the ground (a press in the air
+/// glides or waits for the landing), plays a copy of the game (fork) in
 /// which that press and everything after it come 3 frames sooner, and another in which they come 3 frames
 /// later (the keys held before the press held on meanwhile): a player a little early or late who then plays
 /// on as the route does. Each copy plays to the next press (at least a third of a second, at most two
