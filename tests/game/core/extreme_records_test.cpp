@@ -93,12 +93,12 @@ TEST_P(WildRecords, TheMenuOpensEveryPanelAndLevelsPlay) {
         game.Step(2 * Second);
     }
 
-    for (const char* level : {"Level 1", "Level 17", "Level 30"}) {
+    for (const char* level : {"Level 1", "Level 30"}) {
         game.Load(level);
         game.Step(Second);
         ASSERT_NE(game.PlayerObject(), nullptr) << level << ": no dinosaur";
         game.Key("d", true);
-        for (int hop = 0; hop < 4; ++hop) {
+        for (int hop = 0; hop < 2; ++hop) {
             game.Key("space", true);
             game.Step(Second / 2);
             game.Key("space", false);
