@@ -71,6 +71,22 @@ std::optional<std::string> KeyName(SDL_Scancode scancode) {
     return std::nullopt;
 }
 
+std::optional<SDL_Scancode> ScancodeOf(std::string_view name) {
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+        return static_cast<SDL_Scancode>(SDL_SCANCODE_A + (name[0] - 'a'));
+    if (name.size() == 1 && name[0] >= '1' && name[0] <= '9')
+        return static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (name[0] - '1'));
+    if (name == "0") return SDL_SCANCODE_0;
+    for (const NamedKey& key : NamedKeys)
+        if (key.name == name) return key.scancode;
+    return std::nullopt;
+}
+
+void Push(SDL_Event& event) {
+    event.common.timestamp = SDL_GetTicks();
+    SDL_PushEvent(&event);
+}
+
 std::optional<std::string_view> ButtonName(Uint8 button) {
     for (const NamedButton& named : NamedButtons)
         if (named.button == button) return named.name;
@@ -291,6 +307,73 @@ void SdlInput::OnWindow(const SDL_Event& event) {
 
 void SdlInput::Send(int deviceId, std::string control, Vec2 value) {
     input.Queue(ControlEvent{deviceId, std::move(control), value});
+}
+
+// --- Keys, fingers, a mouse and a window made in software ---
+
+bool SdlInput::PushKey(std::string_view key, bool down) {
+    auto scancode = ScancodeOf(key);
+    if (!scancode) return false;
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = *scancode;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(*scancode);
+    Push(event);
+    return true;
+}
+
+void SdlInput::PushFinger(int finger, FingerPhase phase, Vec2 at) {
+    SDL_Event event{};
+    event.type = phase == FingerPhase::Down ? SDL_FINGERDOWN
+                 : phase == FingerPhase::Up ? SDL_FINGERUP
+                                            : SDL_FINGERMOTION;
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = at.x;
+    event.tfinger.y = at.y;
+    event.tfinger.pressure = 1;
+    Push(event);
+}
+
+void SdlInput::PushMouseButton(bool down, Vec2 at) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = static_cast<int>(at.x);
+    event.button.y = static_cast<int>(at.y);
+    Push(event);
+}
+
+void SdlInput::PushWindowChange(WindowChange change) {
+    SDL_Event event{};
+    auto window = [&](Uint8 what) {
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+    };
+    switch (change) {
+    case WindowChange::FocusLost:
+        window(SDL_WINDOWEVENT_FOCUS_LOST);
+        break;
+    case WindowChange::FocusGained:
+        window(SDL_WINDOWEVENT_FOCUS_GAINED);
+        break;
+    case WindowChange::Minimized:
+        window(SDL_WINDOWEVENT_MINIMIZED);
+        break;
+    case WindowChange::Restored:
+        window(SDL_WINDOWEVENT_RESTORED);
+        break;
+    case WindowChange::Background:
+        event.type = SDL_APP_WILLENTERBACKGROUND;
+        break;
+    case WindowChange::Foreground:
+        event.type = SDL_APP_WILLENTERFOREGROUND;
+        break;
+    }
+    Push(event);
 }
 
 // --- Virtual gamepads ---

@@ -49,6 +49,19 @@ public:
     /// `trigger` is "leftTrigger" or "rightTrigger"; 0..1.
     static bool SetVirtualTrigger(int pad, std::string_view trigger, float value);
 
+    // A keyboard, fingers, a mouse and a window's comings and goings made in software, for random play.
+    // Each is pushed onto SDL's queue, so the next App::PumpEvents() handles it as it would a real one.
+
+    /// `key` is named as in the paths: "d", "7", "space", "leftArrow"; false for a name no key has.
+    static bool PushKey(std::string_view key, bool down);
+    enum class FingerPhase { Down, Move, Up };
+    /// `at` is where on the screen, 0..1 from the top-left corner.
+    static void PushFinger(int finger, FingerPhase phase, Vec2 at);
+    /// The left button at `at`, in window points.
+    static void PushMouseButton(bool down, Vec2 at);
+    enum class WindowChange { FocusLost, FocusGained, Minimized, Restored, Background, Foreground };
+    static void PushWindowChange(WindowChange change);
+
 private:
     struct Pad {
         int deviceId;

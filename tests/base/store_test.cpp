@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -331,6 +332,61 @@ TEST_F(StoreTest, FailedSaveLeavesTheGoodFileAlone) {
     fs::remove(dir / "records.tmp");
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(Store(file).Values(), MakeSet(5, 3));
+}
+
+TEST_F(StoreTest, FullDiskLogsAnErrorKeepsTheLastGoodFileAndRetries) {
+    SaveTwice(MakeSet(5, 1), MakeSet(5, 2));
+    const std::string good = ReadBytes(file);
+    // Every write to the temporary file lands on a device that is always full.
+    fs::create_symlink("/dev/full", dir / "records.tmp");
+    Store store(file);
+    Put(store, MakeSet(40, 3));
+
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(Count(Level::Error), 1);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().second.find(std::strerror(ENOSPC)), std::string::npos)
+        << messages.back().second;
+    EXPECT_EQ(ReadBytes(file), good);
+    EXPECT_EQ(store.Values(), MakeSet(40, 3)) << "play goes on with the values in memory";
+    EXPECT_FALSE(fs::exists(dir / "records.tmp")) << "the half-written file is not left behind";
+
+    EXPECT_TRUE(store.Save()) << "the next save finds room again";
+    EXPECT_EQ(Store(file).Values(), MakeSet(40, 3));
+}
+
+/// In a child that has given up root's right to write anywhere: a save into a folder that is read-only
+/// fails, logs, and leaves the last good file. Exit status 0 when all of that holds.
+[[noreturn]] void SaveIntoReadOnlyFolder(const fs::path& file, const Records& good, const Records& newer) {
+    constexpr uid_t Nobody = 65534;
+    if (::getuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)) ::_exit(10);
+    int errors = 0;
+    ff::log::SetSink([&](Level level, std::string_view) { errors += level == Level::Error; });
+    Store store(file);
+    if (store.Values() != good) ::_exit(11);
+    Put(store, newer);
+    if (store.Save()) ::_exit(12);
+    if (errors != 1) ::_exit(13);
+    if (store.Values() != newer || !store.HasPendingWrites()) ::_exit(14);
+    if (Store(file).Values() != good) ::_exit(15);
+    ::_exit(0);
+}
+
+TEST_F(StoreTest, ReadOnlyFolderLogsAnErrorAndKeepsTheLastGoodRecords) {
+    SaveTwice(MakeSet(5, 1), MakeSet(5, 2));
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) SaveIntoReadOnlyFolder(file, MakeSet(5, 2), MakeSet(5, 3));
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    fs::permissions(dir, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "10: could not give up root, 11: did not load the good file, 12: the "
+           "save did not fail, 13: not one error, 14: lost the values, 15: the "
+           "file changed";
 }
 
 /// Runs in a forked child until it is killed: saves the two sets in turn, each one a full rewrite.

@@ -34,14 +34,15 @@ bool Takes(const std::string& verb, const std::string& option) {
     if (option == "--outlines") return verb == "run" || verb == "map";
     if (option == "--assets") return verb != "bench"; // a scratch folder's levels and templates are drawn too
     if (option == "--copies") return verb == "route";
-    return verb == "run"; // --size and --save
+    return verb == "run" || verb == "random"; // --size and --save
 }
 
 /// How many plain arguments each verb takes.
 int ArgumentCount(const std::string& verb) {
     if (verb == "run" || verb == "timing") return 1;
-    if (verb == "map" || verb == "sheet" || verb == "route") return 2;
+    if (verb == "map" || verb == "sheet" || verb == "route" || verb == "random") return 2;
     if (verb == "check" || verb == "bench") return 0;
+    if (verb == "soak") return 2;
     return -1;
 }
 
@@ -55,6 +56,10 @@ const char* Usage() {
            "       fernfoot-tool bench [SCENE.yaml]\n"
            "       fernfoot-tool route PLAN.txt ROUTE.txt [--assets DIR] [--copies N]\n"
            "       fernfoot-tool timing ROUTE.txt [--assets DIR]\n"
+           "       fernfoot-tool random SEED FRAMES [--size WxH] [--save DIR]\n"
+           "  (random play from the menu; fails on a logged error, a negative bank or a record going back)\n"
+           "       fernfoot-tool soak [CHANGES MINUTES]   (300 scene changes, then 30 minutes idle in the\n"
+           "  busiest level; fails when the heap or the count of objects grows)\n"
            "A script has one command to a line ('#' starts a comment):\n"
            "  open SCENE NAME          wait FRAMES             shot FILE.png        print\n"
            "  open FILE.yaml           (a scene file outside the game; its folder is read first)\n"
@@ -117,7 +122,9 @@ std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& words
     }
     // A bench may be given one scene file to measure instead of the levels.
     bool benchOfFile = line.verb == "bench" && line.arguments.size() == 1;
-    if (static_cast<int>(line.arguments.size()) != ArgumentCount(line.verb) && !benchOfFile) {
+    bool soakAsItComes = line.verb == "soak" && line.arguments.empty();
+    if (static_cast<int>(line.arguments.size()) != ArgumentCount(line.verb) && !benchOfFile &&
+        !soakAsItComes) {
         error = line.verb + " takes " + std::to_string(ArgumentCount(line.verb)) + " argument(s)";
         return std::nullopt;
     }

@@ -8,9 +8,13 @@
 #include "jump_timing.h"
 #include "level_picture.h"
 #include "platform/app.h"
+#include "random_play.h"
 #include "route_search.h"
 #include "script_runner.h"
+#include "soak.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +33,15 @@ std::optional<std::string> ReadFile(const std::string& file) {
     return text.str();
 }
 
+/// A whole number of at least `least` written in full, or nothing.
+std::optional<unsigned long long> ReadCount(const std::string& text, unsigned long long least) {
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    bool whole = !text.empty() && text[0] != '-' && end && *end == 0 && errno == 0;
+    return whole && value >= least ? std::optional(value) : std::nullopt;
+}
+
 ff::App::Options AppOptions(const ff::tool::CommandLine& line) {
     ff::App::Options options;
     options.hidden = true;
@@ -37,9 +50,14 @@ ff::App::Options AppOptions(const ff::tool::CommandLine& line) {
     options.width = line.width;
     options.height = line.height;
     // Only a script or a route search plays from the start scene; the others build the world they need.
-    options.openStartScene = line.verb == "run" || line.verb == "route" || line.verb == "timing";
-    // Scripts try out play: they start in the first level, and `open MainMenu` visits the menu.
-    options.startScene = "Level 1";
+    options.openStartScene =
+        line.verb == "run" || line.verb == "route" || line.verb == "timing" || line.verb == "random";
+    // Scripts try out play: they start in the first level, and `open MainMenu` visits the menu. Random
+    // play starts where the game does.
+    options.startScene = line.verb == "random" ? "" : "Level 1";
+    // The world's own dice follow the seed too, so one seed is one game.
+    if (line.verb == "random")
+        if (auto seed = ReadCount(line.arguments[0], 0)) options.seed = *seed;
     options.assetFolders = line.assetFolders;
     if (!line.saveFolder.empty())
         options.storeFile = (std::filesystem::path(line.saveFolder) / "records").string();
@@ -64,9 +82,36 @@ int ReadLevel(const std::string& text) {
     return end && *end == 0 && !text.empty() && level >= 0 && level < 1000 ? static_cast<int>(level) : -1;
 }
 
+int PlayAtRandom(ff::App& app, const ff::tool::CommandLine& line) {
+    auto seed = ReadCount(line.arguments[0], 0);
+    auto frames = ReadCount(line.arguments[1], 1);
+    if (!seed || !frames || *frames > static_cast<unsigned long long>(LONG_MAX)) {
+        std::fprintf(stderr, "random: wants a seed and a number of frames, such as 7 36000\n");
+        return 1;
+    }
+    int faults = ff::tool::RandomPlay(app, *seed, static_cast<long>(*frames));
+    if (!line.saveFolder.empty() && !app.GetStore().Save()) ++faults;
+    return faults;
+}
+
+int SoakFor(ff::App& app, const ff::tool::CommandLine& line) {
+    constexpr int Changes = 300, Minutes = 30;
+    if (line.arguments.empty()) return ff::tool::Soak(app, Changes, Minutes);
+    auto changes = ReadCount(line.arguments[0], 2);
+    auto minutes = ReadCount(line.arguments[1], 1);
+    if (!changes || !minutes || *changes > 100'000 || *minutes > 24 * 60) {
+        std::fprintf(stderr,
+                     "soak: wants a number of scene changes (2 or more) and of minutes, such as 300 30\n");
+        return 1;
+    }
+    return ff::tool::Soak(app, static_cast<int>(*changes), static_cast<float>(*minutes));
+}
+
 int Perform(ff::App& app, const ff::tool::CommandLine& line) {
     if (line.verb == "check") return ff::tool::CheckData(app, line.assetFolders.empty());
     if (line.verb == "run") return RunScript(app, line);
+    if (line.verb == "random") return PlayAtRandom(app, line);
+    if (line.verb == "soak") return SoakFor(app, line);
     if (line.verb == "map") {
         int level = ReadLevel(line.arguments[0]);
         if (level < 0) {

@@ -230,6 +230,10 @@ template <typename T> const T* Find(const Records& records, const std::string& k
 
 Store::Store(std::filesystem::path path) : file(std::move(path)) { Load(); }
 
+std::optional<Records> Store::Parse(std::string_view bytes) { return Decode(bytes); }
+
+std::string Store::Format(const Records& records) { return Encode(records); }
+
 int Store::GetInt(const std::string& key, int fallback) const {
     const int* value = Find<int>(values, key);
     return value ? *value : fallback;
@@ -264,6 +268,7 @@ void Store::DeleteKey(const std::string& key) {
 }
 
 void Store::DeleteAll() {
+    ++erasures;
     if (!values.empty()) dirty = true;
     values.clear();
 }

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace ff {
@@ -38,8 +40,15 @@ public:
     /// Writes pending changes. Returns false (and logs an error) when the file could not be written.
     bool Save();
     bool HasPendingWrites() const { return dirty; }
+    /// How many times DeleteAll() has run: after one, records may rightly read lower than before.
+    int Erasures() const { return erasures; }
 
     const std::map<std::string, Value>& Values() const { return values; }
+
+    /// The records in a store file's bytes; nothing for bytes that are damaged in any way.
+    static std::optional<std::map<std::string, Value>> Parse(std::string_view bytes);
+    /// The bytes of a store file holding `records`.
+    static std::string Format(const std::map<std::string, Value>& records);
 
 private:
     void Set(const std::string& key, Value value);
@@ -49,6 +58,7 @@ private:
     std::map<std::string, Value> values;
     std::filesystem::path file;
     bool dirty = false;
+    int erasures = 0;
 };
 
 } // namespace ff

@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -15,6 +16,7 @@ namespace ff {
 namespace {
 
 constexpr size_t MaxSectionColumns = 60;
+constexpr float FarthestSection = 1e6f; // units from the origin
 constexpr const char* DefaultGroundLayer = "Ground";
 
 struct Cell {
@@ -49,7 +51,7 @@ struct Legend {
         if (!node) return;
         if (!node.IsMap()) ThrowDataError(context, node, "a legend maps characters to what they place");
         for (auto entry : node) {
-            auto key = entry.first.as<std::string>();
+            auto key = ReadScalar<std::string>(entry.first, context, "a character");
             if (key.size() != 1) ThrowDataError(context, entry.first, "a legend key is one character");
             ground.erase(key[0]);
             objects.erase(key[0]);
@@ -93,8 +95,9 @@ Legend ReadLegends(const YAML::Node& level, LoadContext& context) {
     for (auto& shared : context.included["level"]) {
         FileScope scope(context, shared.file);
         const YAML::Node& node = shared.node;
+        if (!node.IsMap()) ThrowDataError(context, node, "a level gives its legend and sections");
         for (auto entry : node) {
-            auto key = entry.first.as<std::string>();
+            auto key = ReadScalar<std::string>(entry.first, context, "a key");
             if (key != "legend" && key != "tileset" && key != "shadows")
                 ThrowDataError(context, entry.first,
                                "an included level gives only its legend, tileset and shadows");
@@ -113,9 +116,16 @@ struct LevelCells {
 
 LevelCells ReadSections(const YAML::Node& level, const Legend& legend, LoadContext& context) {
     LevelCells cells;
-    for (auto section : level["sections"]) {
+    const YAML::Node& sections = level["sections"];
+    if (sections && !sections.IsSequence()) ThrowDataError(context, sections, "sections must be a list");
+    for (auto section : sections) {
+        if (!section.IsMap()) ThrowDataError(context, section, "a section gives its map and where it is");
         Vec2 at{0, 0};
         if (section["at"]) FieldCodec<Vec2>::Read(at, section["at"], context);
+        // Cells are counted in ints; a section beyond this could not be reached anyway.
+        if (std::abs(at.x) > FarthestSection || std::abs(at.y) > FarthestSection)
+            ThrowDataError(context, section["at"],
+                           fmt::format("a section lies within {} units", FarthestSection));
         auto lines = Lines(ReadScalar<std::string>(section["map"], context, "a text map"));
         for (size_t row = 0; row < lines.size(); ++row) {
             if (lines[row].size() > MaxSectionColumns)
@@ -180,6 +190,7 @@ void BuildTerrain(World& world, const Legend& legend, const LevelCells& cells, s
 }
 
 void BuildLevel(World& world, const YAML::Node& level, LoadContext& context, std::vector<Object*>& roots) {
+    if (!level.IsMap()) ThrowDataError(context, level, "a level gives its legend and sections");
     Legend legend = ReadLegends(level, context);
     LevelCells cells = ReadSections(level, legend, context);
     if (!cells.ground.empty()) BuildTerrain(world, legend, cells, roots);

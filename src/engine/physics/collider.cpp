@@ -3,6 +3,7 @@
 #include "engine/base/debug_draw.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/shape_rules.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -57,11 +58,14 @@ bool Collider::OverlapsPoint(Vec2 point) const {
 }
 
 namespace {
+/// A polygon shape of the points, or none for points that make no polygon (a box of no width).
 std::unique_ptr<b2Shape> Polygon(const std::vector<Vec2>& points) {
-    auto shape = std::make_unique<b2PolygonShape>();
     std::vector<b2Vec2> vertices;
     for (Vec2 p : points) vertices.push_back({p.x, p.y});
-    shape->Set(vertices.data(), static_cast<int>(std::min<size_t>(vertices.size(), b2_maxPolygonVertices)));
+    int count = static_cast<int>(std::min<size_t>(vertices.size(), b2_maxPolygonVertices));
+    if (!box2d::MakesPolygon(vertices.data(), count)) return nullptr;
+    auto shape = std::make_unique<b2PolygonShape>();
+    shape->Set(vertices.data(), count);
     return shape;
 }
 
@@ -84,7 +88,8 @@ Colour OutlineColour(const Collider& c) {
 
 void BoxCollider::BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out) const {
     Vec2 h = size * 0.5f;
-    out.push_back(Polygon(Offset({{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}}, offset)));
+    if (auto shape = Polygon(Offset({{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}}, offset)))
+        out.push_back(std::move(shape));
 }
 
 void BoxCollider::DrawOutlines(DebugDraw& draw) const {
@@ -94,6 +99,7 @@ void BoxCollider::DrawOutlines(DebugDraw& draw) const {
 }
 
 void CircleCollider::BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out) const {
+    if (!(radius > 0)) return; // no circle at all
     auto shape = std::make_unique<b2CircleShape>();
     shape->m_p = {offset.x, offset.y};
     shape->m_radius = radius;
@@ -106,7 +112,7 @@ void CircleCollider::DrawOutlines(DebugDraw& draw) const {
 }
 
 void PolygonCollider::BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out) const {
-    if (points.size() >= 3) out.push_back(Polygon(Offset(points, offset)));
+    if (auto shape = Polygon(Offset(points, offset))) out.push_back(std::move(shape));
 }
 
 void PolygonCollider::DrawOutlines(DebugDraw& draw) const {
@@ -129,9 +135,11 @@ void EdgeCollider::DrawOutlines(DebugDraw& draw) const {
 void OutlineCollider::BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out) const {
     for (auto& loop : loops) {
         if (loop.size() < 3) continue;
-        auto shape = std::make_unique<b2ChainShape>();
         std::vector<b2Vec2> vertices;
         for (Vec2 p : loop) vertices.push_back({p.x + offset.x, p.y + offset.y});
+        vertices = box2d::LoopPoints(vertices);
+        if (vertices.empty()) continue;
+        auto shape = std::make_unique<b2ChainShape>();
         shape->CreateLoop(vertices.data(), static_cast<int>(vertices.size()));
         out.push_back(std::move(shape));
     }

@@ -6,6 +6,7 @@
 #include "engine/physics/box2d_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/hinge.h"
+#include "engine/physics/shape_rules.h"
 #include "engine/scene/object.h"
 
 #include <algorithm>
@@ -468,10 +469,15 @@ std::vector<std::unique_ptr<b2Shape>> PhysicsWorld::HostShapes(const Collider& c
             b2Vec2 points[b2_maxPolygonVertices];
             for (int i = 0; i < polygon->m_count; ++i)
                 points[i] = ToB2(toHost.Apply(FromB2(polygon->m_vertices[i])));
-            polygon->Set(points, polygon->m_count);
+            // An object scaled to nothing on one side flattens its box to a line, which Box2D refuses.
+            if (!box2d::MakesPolygon(points, polygon->m_count))
+                shape.reset();
+            else
+                polygon->Set(points, polygon->m_count);
         } else if (auto* circle = dynamic_cast<b2CircleShape*>(shape.get())) {
             circle->m_p = ToB2(toHost.Apply(FromB2(circle->m_p)));
             circle->m_radius *= std::abs(object.LocalScale().x);
+            if (!(circle->m_radius > 0)) shape.reset();
         } else if (auto* edge = dynamic_cast<b2EdgeShape*>(shape.get())) {
             edge->SetTwoSided(ToB2(toHost.Apply(FromB2(edge->m_vertex1))),
                               ToB2(toHost.Apply(FromB2(edge->m_vertex2))));
@@ -481,10 +487,15 @@ std::vector<std::unique_ptr<b2Shape>> PhysicsWorld::HostShapes(const Collider& c
                 points.push_back(ToB2(toHost.Apply(FromB2(chain->m_vertices[i]))));
             // A mirrored loop runs clockwise; turn it back so that the ground stays on its left.
             if (object.WorldMirrored()) std::reverse(points.begin(), points.end());
+            points = box2d::LoopPoints(points);
             chain->Clear();
-            chain->CreateLoop(points.data(), static_cast<int>(points.size()));
+            if (points.empty())
+                shape.reset();
+            else
+                chain->CreateLoop(points.data(), static_cast<int>(points.size()));
         }
     }
+    std::erase(shapes, nullptr);
     return shapes;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,8 @@ class Slots {
 public:
     static Handle Claim(void* target);
     static void Release(Handle handle);
+    /// Slots in use: every live object and component in the process.
+    static size_t Live() { return Table().size() - FreeList().size(); }
     static void* Resolve(Handle handle) {
         auto& slots = Table();
         if (handle.index >= slots.size()) return nullptr;

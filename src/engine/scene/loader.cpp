@@ -134,7 +134,7 @@ void ApplyComponent(World& world, Object& object, const YAML::Node& node, LoadCo
     auto& given = context.givenFields[component];
     if (given.first.empty()) given.first = context.Where(node);
     for (auto entry : node) {
-        auto key = entry.first.as<std::string>();
+        auto key = ReadScalar<std::string>(entry.first, context, "a field name");
         if (key == "type") continue;
         if (key == "enabled") {
             component->SetEnabled(ReadScalar<bool>(entry.second, context, "true or false"));
@@ -149,8 +149,9 @@ void ApplyComponent(World& world, Object& object, const YAML::Node& node, LoadCo
 }
 
 void ApplyProperties(World& world, Object& object, const YAML::Node& node, LoadContext& context) {
+    if (!node.IsMap()) ThrowDataError(context, node, "expected an object");
     for (auto entry : node) {
-        auto key = entry.first.as<std::string>();
+        auto key = ReadScalar<std::string>(entry.first, context, "an object key");
         if (std::find(objectKeys.begin(), objectKeys.end(), key) == objectKeys.end())
             ThrowDataError(context, entry.first, fmt::format("unknown object key '{}'", key));
     }
@@ -175,7 +176,8 @@ void ApplyProperties(World& world, Object& object, const YAML::Node& node, LoadC
         if (!list.IsSequence()) ThrowDataError(context, list, "children must be a list");
         for (auto child : list) {
             Object* existing = nullptr;
-            if (child["name"] && !child["template"]) existing = object.Find(child["name"].as<std::string>());
+            if (child.IsMap() && child["name"] && !child["template"])
+                existing = object.Find(ReadScalar<std::string>(child["name"], context, "a name"));
             if (existing)
                 ApplyProperties(world, *existing, child, context);
             else
@@ -225,6 +227,7 @@ void BuildSceneFile(World& world, const std::string& path, LoadContext& context,
                     std::vector<std::string>& chain) {
     const YAML::Node& root = LoadYaml(world, path);
     FileScope scope(context, path);
+    if (!root.IsMap() && !root.IsNull()) ThrowDataError(context, root, "a scene is a map of sections");
     chain.push_back(path);
     bool included = chain.size() > 1;
     if (auto list = root["include"]) {
@@ -239,9 +242,11 @@ void BuildSceneFile(World& world, const std::string& path, LoadContext& context,
         }
     }
     for (auto entry : root) {
-        auto key = entry.first.as<std::string>();
+        auto key = ReadScalar<std::string>(entry.first, context, "a section name");
         if (key == "include") continue;
         if (key == "objects") {
+            if (!entry.second.IsSequence() && !entry.second.IsNull())
+                ThrowDataError(context, entry.second, "objects must be a list");
             for (auto node : entry.second) roots.push_back(BuildNode(world, node, nullptr, context));
         } else if (auto it = Sections().find(key); it == Sections().end()) {
             ThrowDataError(context, entry.first, fmt::format("unknown scene section '{}'", key));
@@ -304,21 +309,35 @@ void ResolveFixups(LoadContext& context) {
     context.givenFields.clear();
 }
 
+/// Runs `build`, turning a YAML fault that no check above caught (a node of a shape nobody expected, read
+/// deep in a field) into a data error at the file being read, so that bad data never ends the game.
+template <typename Build> auto AsDataErrors(LoadContext& context, Build&& build) {
+    try {
+        return build();
+    } catch (const YAML::Exception& error) {
+        throw DataError(fmt::format("{}:{}: {}", context.file, error.mark.line + 1, error.msg));
+    }
+}
+
 Object* BuildTemplate(World& world, const std::string& path, Object* parent) {
     LoadContext context(world, path);
-    YAML::Node here;
-    Object* root = BuildFromFile(world, path, parent, context, here);
-    ResolveFixups(context);
-    return root;
+    return AsDataErrors(context, [&] {
+        YAML::Node here;
+        Object* root = BuildFromFile(world, path, parent, context, here);
+        ResolveFixups(context);
+        return root;
+    });
 }
 
 std::vector<Object*> BuildScene(World& world, const std::string& path) {
     LoadContext context(world, path);
-    std::vector<Object*> roots;
-    std::vector<std::string> chain;
-    BuildSceneFile(world, path, context, roots, chain);
-    ResolveFixups(context);
-    return roots;
+    return AsDataErrors(context, [&] {
+        std::vector<Object*> roots;
+        std::vector<std::string> chain;
+        BuildSceneFile(world, path, context, roots, chain);
+        ResolveFixups(context);
+        return roots;
+    });
 }
 
 } // namespace loader

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "game/core/PlayerManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ff {
@@ -12,6 +13,9 @@ std::string Key(int level, const char* suffix) { return fmt::format("Level{}{}",
 } // namespace
 
 std::string GameManager::FormatTime(float t) {
+    // A record outside what a run can take (a damaged or hand-edited one) shows as the nearest end.
+    constexpr float LongestShown = 9999 * 60; // seconds: "9999:00.00"
+    t = std::clamp(t, 0.0f, LongestShown);
     int minutes = static_cast<int>(std::floor(t / 60.0f));
     int seconds = static_cast<int>(std::floor(std::fmod(t, 60.0f)));
     int hundredths = static_cast<int>(std::floor((t - std::floor(t)) * 100.0f));

@@ -6,6 +6,9 @@
 #include "engine/scene/world.h"
 #include "game/core/NewAchievements.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace ff {
 
 namespace {
@@ -14,6 +17,12 @@ constexpr const char* TotalHiddenStarsKey = "TotalHiddenStarsCollected";
 constexpr size_t LimitsPerLevel = 3; // three, two and one star
 
 std::string BestStarsKey(int levelNumber) { return fmt::format("Level{}BestStars", levelNumber); }
+
+/// A level's best rating as the store holds it, kept to what a finish can earn: a damaged or hand-edited
+/// record must not carry the totals past what an int holds.
+int BestStarsOf(const Store& store, int levelNumber) {
+    return std::clamp(store.GetInt(BestStarsKey(levelNumber), 0), 0, static_cast<int>(LimitsPerLevel));
+}
 } // namespace
 
 std::string StarManager::HiddenStarKey(int levelNumber, int starId) {
@@ -70,13 +79,13 @@ int StarManager::CalculateStars(int levelIndex, float completionTime) const {
 
 int StarManager::GetTotalStars(int totalLevels) const {
     int total = 0;
-    for (int n = 1; n <= totalLevels; ++n) total += GetWorld().GetStore().GetInt(BestStarsKey(n), 0);
+    for (int n = 1; n <= totalLevels; ++n) total += BestStarsOf(GetWorld().GetStore(), n);
     return total;
 }
 
 int StarManager::StarsOfLevel(int levelNumber) const {
     const Store& store = GetWorld().GetStore();
-    int stars = store.GetInt(BestStarsKey(levelNumber), 0);
+    int stars = BestStarsOf(store, levelNumber);
     for (int s = 0; s < HiddenStarsPerLevel; ++s)
         if (store.GetInt(HiddenStarKey(levelNumber, s), 0) == 1) ++stars;
     return stars;
@@ -98,7 +107,8 @@ void StarManager::CollectHiddenStar(int levelNumber, int starId) {
     std::string key = HiddenStarKey(levelNumber, starId);
     if (store.GetInt(key, 0) == 1) return;
     store.SetInt(key, 1);
-    int total = store.GetInt(TotalHiddenStarsKey, 0) + 1;
+    int before = store.GetInt(TotalHiddenStarsKey, 0);
+    int total = before < std::numeric_limits<int>::max() ? before + 1 : before;
     store.SetInt(TotalHiddenStarsKey, total);
     store.Save();
     log::Info("Hidden star collected! Total hidden stars: {0}", total);

@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "game/pickups/Fruit_Droped_ByPlayer.h"
 
+#include <optional>
 #include <vector>
 
 namespace ff {
@@ -18,6 +19,8 @@ public:
     }
 
     void Start() override;
+    /// Drifts as a lost fruit does, and is removed once it has fallen below the level's kill line.
+    void Update(float dt) override;
 
 protected:
     Routine BlinkImage() override;
@@ -26,6 +29,7 @@ private:
     Ref<Body> rb;
     std::vector<Vec2> dropDirection{{0, 1}};
     float force = 1;
+    std::optional<float> killLine;
 };
 
 } // namespace ff

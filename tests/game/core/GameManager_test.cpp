@@ -3,6 +3,7 @@
 #include "game/core/PlayerManager.h"
 #include "support/game_world.h"
 
+#include <cfloat>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -13,8 +14,16 @@ TEST(GameManagerTime, FormatTimeTruncatesToHundredthsAndWritesLongMinutesInFull)
     struct Case {
         float seconds;
         const char* text;
-    } cases[] = {{75.456f, "01:15.45"}, {0, "00:00.00"},  {59.999f, "00:59.99"},
-                 {6000, "100:00.00"},   {60, "01:00.00"}, {3599.5f, "59:59.50"}};
+    } cases[] = {{75.456f, "01:15.45"},
+                 {0, "00:00.00"},
+                 {59.999f, "00:59.99"},
+                 {6000, "100:00.00"},
+                 {60, "01:00.00"},
+                 {3599.5f, "59:59.50"},
+                 // Records no run could leave show as the nearest end.
+                 {-1, "00:00.00"},
+                 {-FLT_MAX, "00:00.00"},
+                 {FLT_MAX, "9999:00.00"}};
     for (const Case& c : cases) EXPECT_EQ(GameManager::FormatTime(c.seconds), c.text) << c.seconds;
 }
 

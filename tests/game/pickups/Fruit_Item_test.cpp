@@ -139,6 +139,18 @@ TEST_F(Fruits, AnEnemyThrowsFruitsThatFallBackAndAreGoneAfterTenSeconds) {
     EXPECT_TRUE(logs.errors.empty());
 }
 
+TEST_F(Fruits, AThrownFruitThatFallsPastTheGroundIsRemovedAndOneOnTheGroundStays) {
+    // Crates throw theirs with no lifetime of their own; the ground ends at x = 230 and its bottom is y = -3.
+    Ref<Object> overPit = Put("templates/pickups/fruit-thrown.yaml", {260, 3});
+    Ref<Object> onGround = Put("templates/pickups/fruit-thrown.yaml", {15, 3});
+    int frames = game.StepUntil([&] { return !overPit; }, 5 * FramesPerSecond);
+    ASSERT_GE(frames, 0) << "the fruit over the pit still falls, at y = " << overPit->Position().y;
+    game.Step(5 * FramesPerSecond);
+    ASSERT_TRUE(onGround);
+    EXPECT_LT(onGround->Position().y, 2.0f);
+    EXPECT_TRUE(logs.errors.empty());
+}
+
 TEST_F(Fruits, ThePlacerPutsAFruitOnEveryPointInTheKindsCycleAndStoresTheTotal) {
     // Ten points, one of them inside another: kinds 0 to 7 then 0 and 1, in hierarchy order.
     Object* placer = Put("templates/test-spawns.yaml", {40, 3});
