@@ -477,6 +477,16 @@ bool App::SaveShot(const std::string& file) {
     return saved;
 }
 
+void App::Resize(int width, int height) {
+    SDL_SetWindowSize(impl->window, width, height);
+    SDL_GetRendererOutputSize(impl->renderer, &impl->width, &impl->height);
+    if (impl->width != width || impl->height != height) {
+        impl->width = width;
+        impl->height = height;
+        SDL_RenderSetLogicalSize(impl->renderer, width, height);
+    }
+}
+
 void App::PlaceCamera(Vec2 centre, float halfHeight) {
     Object* viewpoint = impl->viewpoint.Get();
     if (!viewpoint) {

@@ -57,6 +57,7 @@ public:
     size_t LastDrawBatches() const;
     /// Pixels of the world's picture in the last Draw(): the window's size times the render scale.
     bool SaveShot(const std::string& file);
+    void Resize(int width, int height);
 
     // Pictures for the tools.
 
