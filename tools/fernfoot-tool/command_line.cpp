@@ -51,6 +51,7 @@ const char* Usage() {
            "  pad add|remove, pad down|up south|east|west|north|start|select, pad stick X Y\n"
            "  expect scene NAME, expect [not] grounded|gliding|wallsliding,\n"
            "  expect x|y|health|fruits|timer <|>|=|<=|>= NUMBER, expect saved KEY <|>|=|<=|>= NUMBER\n"
+           "  expect text PATH/OF/ELEMENT = TEXT   (what a text element shows, to the letter)\n"
            "  store KEY NUMBER         (writes a record: a whole number as an integer, else a float)\n"
            "A plan: script lines to start with, then the points to pass and the goal, in order:\n"
            "  via X Y [RADIUS]         fruit UNITS (each fruit is worth that much way)    goal\n"
