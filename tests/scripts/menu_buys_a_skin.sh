@@ -11,7 +11,7 @@ build=$1
 source "$(dirname "$0")/lib/checks.sh"
 routes=$(dirname "$0")/../routes
 price=150
-list=Canvas/Menu/LevelList/Content/LevelList/Scroll/Content/LevelButton
+list=Canvas/Menu/LevelList/Content/LevelList/Scroll/Content/Level1
 panel=Canvas/Menu/Skins/Content/SkinPanel
 
 # One run of the level from its card, by fingers, to the results, and back to the list by their button.

@@ -52,7 +52,7 @@ wait 150
 click Canvas/Menu/Main/Start/Play
 wait 150
 shot $to/levels.png
-click Canvas/Menu/LevelList/Content/LevelList/Scroll/Content/LevelButton
+click Canvas/Menu/LevelList/Content/LevelList/Scroll/Content/Level1
 wait 150
 shot $to/skins.png
 click Canvas/Menu/Skins/Content/SkinPanel/UpgradesButton

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Buying a level in the running menu, by pointer, on a campaign of six levels (tests/scenes/more-levels)
-# and a 1280x720 screen: with 60 fruit in the bank, level 2 (25) is tapped three times in a row and bought
-# once; its lock pulses, breaks and the list shows it open. Level 3 (50) is then more than the bank holds and
-# is refused. After a restart level 2 is still open and the bank holds 35. Shots are taken during and after
+# and a 1280x720 screen: with 50 fruit in the bank, level 2 (35) is tapped three times in a row and bought
+# once; its lock pulses, breaks and the list shows it open. Level 3 (25) is then more than the bank holds and
+# is refused. After a restart level 2 is still open and the bank holds 15. Shots are taken during and after
 # the lock's break; set SHOTS=DIR to keep them.
 set -euo pipefail
 build=$1
@@ -23,7 +23,7 @@ play_campaign() {
 }
 
 cat > "$work/buy.txt" <<SCRIPT
-store TotalFruitsCollected 60
+store TotalFruitsCollected 50
 open MainMenu
 wait 120
 click Canvas/Menu/Main/Start/Play
@@ -38,7 +38,7 @@ touch up 0
 wait 1
 touch down 0 $card2
 touch up 0
-expect saved TotalFruitsCollected = 35
+expect saved TotalFruitsCollected = 15
 expect saved Level2Unlocked = 1
 wait 6
 shot $shots/unlock-1-pulse.png
@@ -48,13 +48,13 @@ wait 30
 shot $shots/unlock-3-broken.png
 wait 60
 shot $shots/unlock-4-open.png
-expect saved TotalFruitsCollected = 35
+expect saved TotalFruitsCollected = 15
 # too dear: refused, with the message on the card
 touch down 0 $card3
 touch up 0
 wait 30
 shot $shots/unlock-5-refused.png
-expect saved TotalFruitsCollected = 35
+expect saved TotalFruitsCollected = 15
 click Canvas/Menu/LevelList/Back
 wait 180
 click Canvas/Menu/Main/Corners/Quit
@@ -64,7 +64,7 @@ play_campaign "$work/buy.txt" || fail "buying level 2: $(said)"
 [ -z "$(saved Level3Unlocked)" ] || fail "level 3 was written as $(saved Level3Unlocked)"
 
 cat > "$work/look.txt" <<SCRIPT
-expect saved TotalFruitsCollected = 35
+expect saved TotalFruitsCollected = 15
 expect saved Level2Unlocked = 1
 open MainMenu
 wait 120

@@ -21,7 +21,7 @@ open MainMenu
 wait 120
 click Canvas/Menu/Main/Start/Play
 wait 150
-click Canvas/Menu/LevelList/Content/LevelList/Scroll/Content/LevelButton
+click Canvas/Menu/LevelList/Content/LevelList/Scroll/Content/Level1
 wait 150
 click Canvas/Menu/Skins/Content/SkinPanel/UpgradesButton
 wait 30

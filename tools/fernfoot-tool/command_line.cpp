@@ -68,6 +68,7 @@ const char* Usage() {
            "  pad add|remove, pad down|up south|east|west|north|start|select, pad stick X Y\n"
            "  expect scene NAME, expect [not] grounded|gliding|wallsliding,\n"
            "  expect x|y|health|fruits|timer <|>|=|<=|>= NUMBER, expect saved KEY <|>|=|<=|>= NUMBER\n"
+           "  expect text PATH/OF/ELEMENT = TEXT   (what a text element shows, to the letter)\n"
            "  store KEY NUMBER         (writes a record: a whole number as an integer, else a float)\n"
            "  fall                     (the player falls as into a pit: a heart lost, back at the "
            "checkpoint)\n"

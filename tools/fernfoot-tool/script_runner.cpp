@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/pointer_router.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/GoatManager.h"
 #include "game/core/PlayerManager.h"
@@ -352,13 +353,15 @@ void ScriptRunner::Print(const ScriptLine& line) {
 void ScriptRunner::Expect(const ScriptLine& line) {
     static const char* form =
         "expect scene NAME | expect [not] grounded|gliding|wallsliding | expect x|y|health|fruits|timer "
-        "<|>|=|<=|>= NUMBER | expect saved KEY <|>|=|<=|>= NUMBER";
+        "<|>|=|<=|>= NUMBER | expect saved KEY <|>|=|<=|>= NUMBER | expect text PATH = TEXT";
     if (line.words.empty()) Fault(fmt::format("expect is: {}", form));
     const std::string& what = line.words[0];
     if (what == "scene")
         ExpectScene(line);
     else if (what == "saved")
         ExpectSaved(line);
+    else if (what == "text")
+        ExpectText(line);
     else if (what == "not" || GameProbe::IsFlag(what))
         ExpectFlag(line);
     else if (GameProbe::IsNumber(what))
@@ -409,6 +412,20 @@ void ScriptRunner::ExpectSaved(const ScriptLine& line) {
     if (!actual)
         Fault(fmt::format("expected saved {} {} {:g}, but no number is saved as {}", key, op, value, key));
     Compare(key, op, value, *actual);
+}
+
+// What a text element shows now, to the letter; the text is everything after the `=`.
+void ScriptRunner::ExpectText(const ScriptLine& line) {
+    if (line.words.size() < 3 || line.words[2] != "=") Fault("expect text is: expect text PATH = TEXT");
+    const std::string& path = line.words[1];
+    size_t equals = line.rest.find('=', line.rest.find(path) + path.size());
+    std::string wanted = Trimmed(line.rest.substr(equals + 1));
+    if (checking) return;
+    Object* element = app.GetWorld().FindByPath(path[0] == '/' ? path.substr(1) : path);
+    Text* text = element ? element->Get<Text>() : nullptr;
+    if (!text) Fault(fmt::format("no text element '{}'", path));
+    if (text->text != wanted)
+        Fault(fmt::format("expected '{}' to show '{}', found '{}'", path, wanted, text->text));
 }
 
 float ScriptRunner::ReadComparison(const std::string& op, const std::string& number) {

@@ -62,6 +62,7 @@ private:
     void ExpectFlag(const ScriptLine& line);
     void ExpectNumber(const ScriptLine& line);
     void ExpectSaved(const ScriptLine& line);
+    void ExpectText(const ScriptLine& line);
     static float ReadComparison(const std::string& op, const std::string& number);
     static void Compare(const std::string& what, const std::string& op, float value, float actual);
     void PadButton(const ScriptLine& line, bool down);

@@ -153,6 +153,8 @@ void LevelManager::BuildButtons() {
     for (int n = 1; n <= count; ++n) {
         Object* made = GetWorld().Instantiate(levelButtonPrefab.path, {0, 0}, 0, &container);
         if (!made) continue;
+        // Named by number, so that a script reaches each card by its path.
+        made->SetName(fmt::format("Level{}", n));
         size_t k = static_cast<size_t>(n - 1);
         if (UiRect* rect = made->Get<UiRect>()) {
             // Three to a row, from the top left of the content.

@@ -72,7 +72,7 @@ TEST_F(LevelList, AFreshStoreOpensLevelOneAndTheCardsShowNoRecordsYet) {
     EXPECT_EQ(TextOf(first.totalFruits), "/0");
     EXPECT_EQ(TextOf(first.threeStarRequirementsText), "00:43.00");
     EXPECT_EQ(TextOf(first.oneStarRequirementsText), "01:25.00");
-    EXPECT_EQ(TextOf(Card(2).requiredFruitsText), "25");
+    EXPECT_EQ(TextOf(Card(2).requiredFruitsText), "35");
     for (auto& star : first.starPlaeholders) EXPECT_FALSE(star->ActiveSelf());
 }
 
@@ -97,7 +97,7 @@ TEST_F(LevelList, ACardShowsItsRecordsStarsAndPuzzlePiece) {
 }
 
 TEST_F(LevelList, ABoughtLevelIsPaidOnceAndOpensWhenItsLockHasBroken) {
-    game.store.SetInt("TotalFruitsCollected", 30);
+    game.store.SetInt("TotalFruitsCollected", 40);
     Open();
     Tap(2);
     EXPECT_EQ(Bank(), 5) << "the price goes at once";
@@ -116,7 +116,7 @@ TEST_F(LevelList, ABoughtLevelIsPaidOnceAndOpensWhenItsLockHasBroken) {
 
 TEST_F(LevelList, APaidLevelStaysOpenWhateverCutsItsLockShort) {
     // Another purchase rebuilds the list while the second lock is still breaking.
-    game.store.SetInt("TotalFruitsCollected", 65); // the prices of levels 2 and 3
+    game.store.SetInt("TotalFruitsCollected", 60); // the prices of levels 2 and 3
     Open();
     Tap(2);
     game.Step(Second / 2);
@@ -127,7 +127,7 @@ TEST_F(LevelList, APaidLevelStaysOpenWhateverCutsItsLockShort) {
     EXPECT_FALSE(Locked(3));
 
     // Leaving the menu before the lock has broken.
-    game.store.SetInt("TotalFruitsCollected", 45); // level 4's price
+    game.store.SetInt("TotalFruitsCollected", 30); // level 4's price
     Tap(4);
     game.Load("Level 1");
     game.Step();

@@ -32,7 +32,7 @@ scenes:
   - { name: Level 3, file: levels/first-steps.yaml, starTimes: [43, 59, 85] }
   - { name: Level 4, file: levels/first-steps.yaml, starTimes: [43, 59, 85] }
 )";
-constexpr int LevelTwoPrice = 25, LevelThreePrice = 40, LevelFourPrice = 45; // the list's prices
+constexpr int LevelTwoPrice = 35, LevelThreePrice = 25, LevelFourPrice = 30; // the list's prices
 constexpr int SwiftPrice = 150;                                              // skin 1
 const std::string Skins = "Canvas/Menu/Skins/Content/SkinPanel/";
 const std::string Magnet = Skins + "Upgrades/UpgradesPanel/FruitMagnet/Switch";

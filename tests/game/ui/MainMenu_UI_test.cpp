@@ -144,7 +144,7 @@ TEST_F(Menu, TheUpgradesBoardOpensOverTheSkinPanelAndItsGatesFollowTheStarsEarne
     const std::string board = skins + "Upgrades/UpgradesPanel/";
     Tap("Canvas/Menu/Main/Start/Play");
     game->Step(2 * Second);
-    Tap("Canvas/Menu/LevelList/Content/LevelList/Scroll/Content/LevelButton");
+    Tap("Canvas/Menu/LevelList/Content/LevelList/Scroll/Content/Level1");
     game->Step(3 * Second);
     ASSERT_EQ(Shown(), "Skins");
     EXPECT_FLOAT_EQ(At(skins + "UpgradesButton").LocalScale().x, 1);
