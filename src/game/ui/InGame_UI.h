@@ -153,6 +153,11 @@ private:
     // Results screen
     static void DescribeResults(Schema<InGame_UI>& schema);
     void DeactivateCelebration();
+    /// Every element of the results screen shrunk to nothing, the fruit box back in the middle.
+    void HideResults();
+    /// The run time swells in, then shrinks back to its size.
+    void PopRunTime();
+    void PopEarnedStars(int starsEarned);
     void Pop(UiRect* element, float delay, int sound, std::function<void()> atStart = {},
              std::function<void()> whenDone = {});
     void ShowRunFruits();
