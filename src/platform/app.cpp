@@ -21,6 +21,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace ff {
@@ -32,7 +33,7 @@ constexpr float FarAway = 1e6f;       // camera bounds that never hold a placed 
 constexpr const char* FontFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 
 SDL_Color ToSdl(const Colour& c) {
-    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 

@@ -60,6 +60,7 @@ namespace {
 std::unique_ptr<b2Shape> Polygon(const std::vector<Vec2>& points) {
     auto shape = std::make_unique<b2PolygonShape>();
     std::vector<b2Vec2> vertices;
+    vertices.reserve(points.size());
     for (Vec2 p : points) vertices.push_back({p.x, p.y});
     shape->Set(vertices.data(), static_cast<int>(std::min<size_t>(vertices.size(), b2_maxPolygonVertices)));
     return shape;
@@ -131,6 +132,7 @@ void OutlineCollider::BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out) co
         if (loop.size() < 3) continue;
         auto shape = std::make_unique<b2ChainShape>();
         std::vector<b2Vec2> vertices;
+        vertices.reserve(loop.size());
         for (Vec2 p : loop) vertices.push_back({p.x + offset.x, p.y + offset.y});
         shape->CreateLoop(vertices.data(), static_cast<int>(vertices.size()));
         out.push_back(std::move(shape));
