@@ -31,6 +31,18 @@ constexpr int MaxFramesPerDraw = 4;   // a slow display runs up to this many fra
 constexpr int LargestPicture = 16384; // pixels a side; larger pictures are drawn in pieces by the tools
 constexpr float FarAway = 1e6f;       // camera bounds that never hold a placed camera back
 constexpr const char* FontFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+constexpr int BackgroundNap = 100; // milliseconds between looks at the events while the game is away
+
+bool GoesToBackground(const SDL_Event& event) {
+    return event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERBACKGROUND ||
+           (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED);
+}
+
+bool ComesBack(const SDL_Event& event) {
+    if (event.type == SDL_APP_DIDENTERFOREGROUND) return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    return event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED;
+}
 
 SDL_Color ToSdl(const Colour& c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -417,13 +429,26 @@ bool App::PumpEvents() {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             SDL_GetRendererOutputSize(impl->renderer, &impl->width, &impl->height);
         // Records written without a save of their own reach the disk when the game goes to the background.
-        if (event.type == SDL_APP_WILLENTERBACKGROUND ||
-            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED))
+        if (GoesToBackground(event)) {
             store->Save();
+            SetBackground(true);
+        } else if (ComesBack(event)) {
+            SetBackground(false);
+        }
         impl->input->HandleEvent(event);
         impl->RoutePointer(*world, event);
     }
     return open;
+}
+
+void App::SetBackground(bool away) {
+    if (away == background) return;
+    background = away;
+    if (impl->speaker) impl->speaker->Suspend(away);
+    if (away)
+        log::Info("the game went to the background; it holds still and silent");
+    else
+        log::Info("the game is back; its sound goes on");
 }
 
 void App::StepFrame() {
@@ -523,6 +548,13 @@ int App::Run() {
     double pending = 0;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (PumpEvents() && !world->QuitRequested()) {
+        if (background) {
+            // Away, the world stands still: time spent there is not made up when the game returns.
+            SDL_WaitEventTimeout(nullptr, BackgroundNap);
+            last = SDL_GetPerformanceCounter();
+            pending = 0;
+            continue;
+        }
         Uint64 now = SDL_GetPerformanceCounter();
         pending += (now - last) / frequency;
         last = now;

@@ -48,6 +48,8 @@ public:
     int Run();
     /// Handles pending window and device events; false once the window was closed.
     bool PumpEvents();
+    /// Minimized, or sent to the background by the system: Run() steps no frames and nothing sounds.
+    bool InBackground() const { return background; }
     /// One world frame, with its sounds sent to the speakers.
     void StepFrame();
     void Draw();
@@ -76,6 +78,7 @@ private:
     bool OpenWindow();
     bool MakeWorld();
     void OpenStartScene();
+    void SetBackground(bool away);
 
     struct Impl;
     std::unique_ptr<Impl> impl;
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<World> world;
     Options options;
     std::string error;
+    bool background = false;
 };
 
 } // namespace ff

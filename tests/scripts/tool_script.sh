@@ -63,6 +63,31 @@ grep -qF "expect.txt:4: expected saved Nowhere = 1, but no number is saved as No
     fail "saved: $(cat "$work/out")"
 grep -q '^scene=' "$work/out" || fail "the script stopped at the first failed expectation"
 
+# A fall goes the way of a pit's: a heart lost and the dinosaur gone at once, back at the respawn point (here
+# the start's) a second later; with no dinosaur there is nothing to fall.
+cat > "$work/fall.txt" <<SCRIPT
+wait 60
+key down d
+wait 40
+key up d
+expect x > 8
+fall
+wait 1
+expect health = 19
+expect x > 0
+wait 60
+expect health = 19
+expect x >= 5.99
+expect x <= 6.01
+open MainMenu
+wait 10
+fall
+SCRIPT
+run "$work/fall.txt" && fail "a fall with no dinosaur passed"
+[ "$(grep -c '^.*fall.txt:[0-9]*: ' "$work/out")" -eq 2 ] &&
+    grep -qF "fall.txt:9: expected x > 0, but the game has no x now" "$work/out" &&
+    grep -qF "fall.txt:16: there is no player to fall" "$work/out" || fail "the fall: $(grep -v '^info' "$work/out")"
+
 # Every wrong line is named with what is wrong, and none of the script runs.
 wrong=(
     "jump now|unknown command 'jump'"
@@ -84,6 +109,7 @@ wrong=(
     "expect not flying|'flying' is not grounded, gliding or wallsliding"
     "open Level 99|no scene named 'Level 99'"
     "print now|print is: print"
+    "fall twice|fall is: fall"
     "store Level1BestTime|store is: store KEY NUMBER"
     "store TotalFruitsCollected lots|'lots' is not a number"
     "store TotalFruitsCollected 99999999999|'99999999999' is not a number"

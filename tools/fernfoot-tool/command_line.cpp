@@ -7,6 +7,7 @@ namespace ff::tool {
 namespace {
 
 constexpr int LargestWindow = 8192; // pixels a side
+constexpr int MostCopies = 64;
 
 bool ReadSize(const std::string& text, CommandLine& line) {
     int width = 0, height = 0;
@@ -19,16 +20,26 @@ bool ReadSize(const std::string& text, CommandLine& line) {
     return true;
 }
 
+bool ReadCopies(const std::string& text, CommandLine& line) {
+    int copies = 0;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%d%c", &copies, &end) != 1 || copies < 1 || copies > MostCopies)
+        return false;
+    line.copies = copies;
+    return true;
+}
+
 /// The options each verb takes.
 bool Takes(const std::string& verb, const std::string& option) {
     if (option == "--outlines") return verb == "run" || verb == "map";
-    if (option == "--assets") return verb == "run" || verb == "route" || verb == "check";
+    if (option == "--assets") return verb != "bench"; // a scratch folder's levels and templates are drawn too
+    if (option == "--copies") return verb == "route";
     return verb == "run"; // --size and --save
 }
 
 /// How many plain arguments each verb takes.
 int ArgumentCount(const std::string& verb) {
-    if (verb == "run") return 1;
+    if (verb == "run" || verb == "timing") return 1;
     if (verb == "map" || verb == "sheet" || verb == "route") return 2;
     if (verb == "check" || verb == "bench") return 0;
     return -1;
@@ -39,10 +50,11 @@ int ArgumentCount(const std::string& verb) {
 const char* Usage() {
     return "usage: fernfoot-tool check [--assets DIR]\n"
            "       fernfoot-tool run SCRIPT [--size WxH] [--save DIR] [--assets DIR] [--outlines]\n"
-           "       fernfoot-tool map LEVEL OUT.png [--outlines]\n"
-           "       fernfoot-tool sheet TEMPLATE OUT.png\n"
+           "       fernfoot-tool map LEVEL OUT.png [--assets DIR] [--outlines]\n"
+           "       fernfoot-tool sheet TEMPLATE OUT.png [--assets DIR]\n"
            "       fernfoot-tool bench [SCENE.yaml]\n"
-           "       fernfoot-tool route PLAN.txt ROUTE.txt [--assets DIR]\n"
+           "       fernfoot-tool route PLAN.txt ROUTE.txt [--assets DIR] [--copies N]\n"
+           "       fernfoot-tool timing ROUTE.txt [--assets DIR]\n"
            "A script has one command to a line ('#' starts a comment):\n"
            "  open SCENE NAME          wait FRAMES             shot FILE.png        print\n"
            "  open FILE.yaml           (a scene file outside the game; its folder is read first)\n"
@@ -52,9 +64,13 @@ const char* Usage() {
            "  expect scene NAME, expect [not] grounded|gliding|wallsliding,\n"
            "  expect x|y|health|fruits|timer <|>|=|<=|>= NUMBER, expect saved KEY <|>|=|<=|>= NUMBER\n"
            "  store KEY NUMBER         (writes a record: a whole number as an integer, else a float)\n"
+           "  fall                     (the player falls as into a pit: a heart lost, back at the "
+           "checkpoint)\n"
            "A plan: script lines to start with, then the points to pass and the goal, in order:\n"
            "  via X Y [RADIUS]         fruit UNITS (each fruit is worth that much way)    goal\n"
            "  and after goal the lines to copy to the end of the route.\n"
+           "--copies N plays at most N copies of the game at once in a route search.\n"
+           "timing replays a keys route and tries each jump press 3 frames earlier and later.\n"
            "--assets DIR reads DIR before the game's assets, so that its campaign.yaml replaces the "
            "game's.\n";
 }
@@ -76,8 +92,8 @@ std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& words
             line.arguments.push_back(word);
             continue;
         }
-        if (!Takes(line.verb, word) ||
-            (word != "--outlines" && word != "--size" && word != "--save" && word != "--assets")) {
+        if (!Takes(line.verb, word) || (word != "--outlines" && word != "--size" && word != "--save" &&
+                                        word != "--assets" && word != "--copies")) {
             error = line.verb + " takes no option " + word;
             return std::nullopt;
         }
@@ -93,6 +109,10 @@ std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& words
             line.saveFolder = words[++i];
         } else if (word == "--assets") {
             line.assetFolders.push_back(words[++i]);
+        } else if (word == "--copies" && !ReadCopies(words[++i], line)) {
+            error = "--copies wants a number from 1 to " + std::to_string(MostCopies) + "; not '" + words[i] +
+                    "'";
+            return std::nullopt;
         }
     }
     // A bench may be given one scene file to measure instead of the levels.

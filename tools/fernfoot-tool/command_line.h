@@ -15,6 +15,7 @@ struct CommandLine {
     bool outlines = false;                 // --outlines
     std::vector<std::string> assetFolders; // --assets DIR, each read before the game's assets
     bool sizeGiven = false;
+    int copies = 0; // --copies N: copies of the game a search plays at once; 0: one for every move
 };
 
 /// Reads the command line; on a fault returns nothing and `error` says what is wrong.

@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "data_check.h"
 #include "engine/base/log.h"
+#include "jump_timing.h"
 #include "level_picture.h"
 #include "platform/app.h"
 #include "route_search.h"
@@ -36,7 +37,7 @@ ff::App::Options AppOptions(const ff::tool::CommandLine& line) {
     options.width = line.width;
     options.height = line.height;
     // Only a script or a route search plays from the start scene; the others build the world they need.
-    options.openStartScene = line.verb == "run" || line.verb == "route";
+    options.openStartScene = line.verb == "run" || line.verb == "route" || line.verb == "timing";
     // Scripts try out play: they start in the first level, and `open MainMenu` visits the menu.
     options.startScene = "Level 1";
     options.assetFolders = line.assetFolders;
@@ -64,7 +65,7 @@ int ReadLevel(const std::string& text) {
 }
 
 int Perform(ff::App& app, const ff::tool::CommandLine& line) {
-    if (line.verb == "check") return ff::tool::CheckData(app);
+    if (line.verb == "check") return ff::tool::CheckData(app, line.assetFolders.empty());
     if (line.verb == "run") return RunScript(app, line);
     if (line.verb == "map") {
         int level = ReadLevel(line.arguments[0]);
@@ -74,7 +75,9 @@ int Perform(ff::App& app, const ff::tool::CommandLine& line) {
         }
         return ff::tool::DrawLevelPicture(app, level, line.arguments[1]);
     }
-    if (line.verb == "route") return ff::tool::SearchRoute(app, line.arguments[0], line.arguments[1]);
+    if (line.verb == "route")
+        return ff::tool::SearchRoute(app, line.arguments[0], line.arguments[1], line.copies);
+    if (line.verb == "timing") return ff::tool::CheckJumpTiming(app, line.arguments[0]);
     if (line.verb == "sheet") return ff::tool::DrawClipSheet(app, line.arguments[0], line.arguments[1]);
     return ff::tool::Bench(app, line.arguments.empty() ? "" : line.arguments[0]);
 }

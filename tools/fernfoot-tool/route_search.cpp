@@ -436,7 +436,7 @@ void ReportLeftBehind(World& world) {
 
 } // namespace
 
-int SearchRoute(App& app, const std::string& planFile, const std::string& outFile) {
+int SearchRoute(App& app, const std::string& planFile, const std::string& outFile, int atOnce) {
     std::string error;
     auto plan = ReadPlan(planFile, error);
     if (!plan) {
@@ -458,18 +458,22 @@ int SearchRoute(App& app, const std::string& planFile, const std::string& outFil
             run.PlayMove({0, Action::None});
             continue;
         }
-        // Every first move at once, each in its own copy that looks further ahead in turn.
-        std::vector<Copy> copies;
-        for (const Move& move : Moves())
-            copies.push_back(StartCopy([&] {
-                run.PlayMove(move);
-                return Explore(run, stuck >= DeepAfter ? 1 : 0);
-            }));
+        // Every first move at once (or as many at a time as allowed), each in its own copy that looks
+        // further ahead in turn.
+        size_t batch = atOnce > 0 ? static_cast<size_t>(atOnce) : Moves().size();
         size_t chosen = 0;
         double score = Lost;
-        for (size_t i = 0; i < copies.size(); ++i) {
-            double each = FinishCopy(copies[i]);
-            if (each > score) score = each, chosen = i;
+        for (size_t first = 0; first < Moves().size(); first += batch) {
+            std::vector<Copy> copies;
+            for (size_t i = first; i < std::min(first + batch, Moves().size()); ++i)
+                copies.push_back(StartCopy([&] {
+                    run.PlayMove(Moves()[i]);
+                    return Explore(run, stuck >= DeepAfter ? 1 : 0);
+                }));
+            for (size_t i = 0; i < copies.size(); ++i) {
+                double each = FinishCopy(copies[i]);
+                if (each > score) score = each, chosen = first + i;
+            }
         }
         if (score == Lost) {
             std::fprintf(stderr, "route: every move fails after %d frames\n", run.Frames());

@@ -24,7 +24,8 @@ namespace ff::tool {
 /// Each try then runs at the next point until any jump has landed, and where a few choices in a row gain
 /// nothing, tries a second move before that run. Every try runs in a copy of the process (fork), so the
 /// game is never rewound. A fall or a lost heart costs more than any way won. Returns the number of
-/// faults: 0 when the route was found and written.
-int SearchRoute(App& app, const std::string& planFile, const std::string& outFile);
+/// faults: 0 when the route was found and written. `atOnce` copies play at a time (0: one for every move),
+/// for a machine that others share; the route found is the same.
+int SearchRoute(App& app, const std::string& planFile, const std::string& outFile, int atOnce = 0);
 
 } // namespace ff::tool

@@ -7,6 +7,7 @@
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/GoatManager.h"
+#include "game/core/PlayerManager.h"
 #include "platform/app.h"
 #include "platform/sdl_input.h"
 
@@ -138,7 +139,8 @@ const std::map<std::string, ScriptRunner::Handler>& ScriptRunner::Handlers() {
         {"touch", &ScriptRunner::Touch},   {"pad", &ScriptRunner::Pad},
         {"click", &ScriptRunner::Click},   {"wait", &ScriptRunner::Wait},
         {"shot", &ScriptRunner::Shot},     {"print", &ScriptRunner::Print},
-        {"expect", &ScriptRunner::Expect}, {"store", &ScriptRunner::StoreRecord}};
+        {"expect", &ScriptRunner::Expect}, {"store", &ScriptRunner::StoreRecord},
+        {"fall", &ScriptRunner::Fall}};
     return handlers;
 }
 
@@ -330,6 +332,16 @@ void ScriptRunner::StoreRecord(const ScriptLine& line) {
     // now must reach it as it would have at that launch.
     if (key.starts_with("Goat"))
         if (GoatManager* goats = GoatManager::instance().Get()) goats->LoadGoats();
+}
+
+// Drops the player as a pit's kill area does, by the same call: a heart lost, a fruit dropped, and the
+// respawn a second later at the last checkpoint passed (or game over on the last heart).
+void ScriptRunner::Fall(const ScriptLine& line) {
+    ExpectWords(line, 0, 0, "fall");
+    if (checking) return;
+    PlayerManager* manager = PlayerManager::instance().Get();
+    if (!manager || !manager->LivingPlayer()) Fault("there is no player to fall");
+    manager->OnFalling();
 }
 
 void ScriptRunner::Print(const ScriptLine& line) {

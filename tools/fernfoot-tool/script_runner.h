@@ -56,6 +56,7 @@ private:
     void Print(const ScriptLine& line);
     void Expect(const ScriptLine& line);
     void StoreRecord(const ScriptLine& line);
+    void Fall(const ScriptLine& line);
 
     void ExpectScene(const ScriptLine& line);
     void ExpectFlag(const ScriptLine& line);
