@@ -21,6 +21,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace ff {
@@ -44,7 +45,7 @@ bool ComesBack(const SDL_Event& event) {
 }
 
 SDL_Color ToSdl(const Colour& c) {
-    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 

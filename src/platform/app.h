@@ -30,7 +30,7 @@ public:
         uint64_t seed = 1;
     };
     /// Opens everything; on failure `Error()` says why in one line.
-    explicit App(Options options);
+    explicit App(Options opts);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;

@@ -4,6 +4,7 @@
 #include "svg_drawing.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -90,7 +91,7 @@ void ArtCollector::AddSkins(const std::string& name, const fs::path& file, const
     size_t baseFirst = content.sprites.size() - partCount;
     for (const auto& [skin, stylesheetFile] : FindSkins(file)) {
         size_t skinFirst = content.sprites.size();
-        AddCharacter(name + "@" + skin, file, outline,
+        AddCharacter(fmt::format("{}@{}", name, skin), file, outline,
                      SvgDrawing(file, text, ReadWhole(stylesheetFile), stylesheetFile));
         bool changed = false;
         for (size_t i = 0; i < partCount; ++i)

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-typedef struct _RsvgHandle RsvgHandle;
+typedef struct _RsvgHandle RsvgHandle; // NOLINT(bugprone-reserved-identifier): the library names it so
 
 namespace ff::bake {
 
@@ -42,7 +42,7 @@ public:
 
 private:
     struct HandleRelease {
-        void operator()(RsvgHandle* handle) const;
+        void operator()(RsvgHandle* released) const;
     };
 
     void ReadSize();

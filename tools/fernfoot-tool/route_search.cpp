@@ -26,7 +26,7 @@
 #include <optional>
 #include <poll.h>
 #include <set>
-#include <signal.h>
+#include <signal.h> // NOLINT(modernize-deprecated-headers): kill() is POSIX
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -23,9 +23,9 @@ public:
 
     /// A store that lives in memory only (tests, tools that must not touch the player's records).
     Store() = default;
-    /// A store kept in `file`; loads it, or its backup, at once. Beside it live `file.bak` (the previous good
-    /// file), `file.tmp` while a save is under way, and `file.damaged-N` for each damaged file set aside.
-    explicit Store(std::filesystem::path file);
+    /// A store kept in `path`; loads it, or its backup, at once. Beside it live `path.bak` (the previous good
+    /// file), `path.tmp` while a save is under way, and `path.damaged-N` for each damaged file set aside.
+    explicit Store(std::filesystem::path path);
 
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0) const;

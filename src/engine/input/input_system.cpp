@@ -123,10 +123,11 @@ void InputSystem::NotifyAssets(std::string_view control) {
 
 void InputSystem::NotifyDeviceHandlers(const Device& device, bool added) {
     auto handlers = deviceHandlers;
-    for (const auto& [id, handler] : handlers) {
-        bool stillSubscribed = std::any_of(deviceHandlers.begin(), deviceHandlers.end(),
-                                           [&](const auto& entry) { return entry.first == id; });
-        if (stillSubscribed) handler(device, added);
+    for (const auto& subscription : handlers) {
+        bool stillSubscribed =
+            std::any_of(deviceHandlers.begin(), deviceHandlers.end(),
+                        [&](const auto& entry) { return entry.first == subscription.first; });
+        if (stillSubscribed) subscription.second(device, added);
     }
 }
 

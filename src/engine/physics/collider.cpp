@@ -61,6 +61,7 @@ namespace {
 /// A polygon shape of the points, or none for points that make no polygon (a box of no width).
 std::unique_ptr<b2Shape> Polygon(const std::vector<Vec2>& points) {
     std::vector<b2Vec2> vertices;
+    vertices.reserve(points.size());
     for (Vec2 p : points) vertices.push_back({p.x, p.y});
     int count = static_cast<int>(std::min<size_t>(vertices.size(), b2_maxPolygonVertices));
     if (!box2d::MakesPolygon(vertices.data(), count)) return nullptr;
@@ -136,6 +137,7 @@ void OutlineCollider::BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out) co
     for (auto& loop : loops) {
         if (loop.size() < 3) continue;
         std::vector<b2Vec2> vertices;
+        vertices.reserve(loop.size());
         for (Vec2 p : loop) vertices.push_back({p.x + offset.x, p.y + offset.y});
         vertices = box2d::LoopPoints(vertices);
         if (vertices.empty()) continue;

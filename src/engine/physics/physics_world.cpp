@@ -483,6 +483,7 @@ std::vector<std::unique_ptr<b2Shape>> PhysicsWorld::HostShapes(const Collider& c
                               ToB2(toHost.Apply(FromB2(edge->m_vertex2))));
         } else if (auto* chain = dynamic_cast<b2ChainShape*>(shape.get())) {
             std::vector<b2Vec2> points;
+            points.reserve(static_cast<size_t>(chain->m_count));
             for (int i = 0; i < chain->m_count - 1; ++i)
                 points.push_back(ToB2(toHost.Apply(FromB2(chain->m_vertices[i]))));
             // A mirrored loop runs clockwise; turn it back so that the ground stays on its left.

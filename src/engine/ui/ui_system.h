@@ -79,7 +79,7 @@ public:
 
 private:
     struct Visit;
-    void Walk(const Object& object, const UiBox& parent, const Canvas& canvas, Visit& visit) const;
+    void Walk(const Object& object, const UiBox& box, const Canvas& canvas, Visit& visit) const;
     /// The rectangle, in `parent`'s units, that a child with `rect` lays out in.
     Rect Within(const Object& parent, const UiBox& parentBox, const UiRect& rect) const;
     std::vector<const Canvas*> Sorted() const;

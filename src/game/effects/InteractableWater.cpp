@@ -42,13 +42,13 @@ void InteractableWater::Start() {
 void InteractableWater::GenerateMesh() {
     const int n = NumOfXVertices;
     _mesh = std::make_shared<Mesh>();
-    _vertices.assign(static_cast<size_t>(n * NUM_OF_Y_VERTICES), Vec3(0, 0, 0));
+    _vertices.assign(static_cast<size_t>(n) * NUM_OF_Y_VERTICES, Vec3(0, 0, 0));
     _topVerticesIndex.assign(static_cast<size_t>(n), 0);
     for (int row = 0; row < NUM_OF_Y_VERTICES; ++row)
         for (int column = 0; column < n; ++column) {
             float x = static_cast<float>(column) / static_cast<float>(n - 1) * Width - Width / 2;
             float y = static_cast<float>(row) * Height - Height / 2;
-            _vertices[static_cast<size_t>(row * n + column)] = Vec3(x, y, 0);
+            _vertices[static_cast<size_t>(row) * n + column] = Vec3(x, y, 0);
             if (row == 1) _topVerticesIndex[static_cast<size_t>(column)] = column + n;
         }
     std::vector<int> triangles;

@@ -42,7 +42,7 @@ public:
     /// Typed access to the "Player" map.
     class PlayerActions {
     public:
-        explicit PlayerActions(PlayerControls& wrapper);
+        explicit PlayerActions(PlayerControls& controls);
         PlayerActions(const PlayerActions&) = delete;
         PlayerActions& operator=(const PlayerActions&) = delete;
 
@@ -73,7 +73,7 @@ public:
     /// Typed access to the "UI" map.
     class UIActions {
     public:
-        explicit UIActions(PlayerControls& wrapper);
+        explicit UIActions(PlayerControls& controls);
         UIActions(const UIActions&) = delete;
         UIActions& operator=(const UIActions&) = delete;
 

@@ -61,7 +61,7 @@ private:
     void Follow(Vec2 canvasPoint);
     void Release();
     Vec2 Raw() const;
-    void PlaceKnob(Vec2 push);
+    void PlaceKnob(Vec2 at);
 
     std::unique_ptr<PlayerControls> controls;
     std::optional<int> finger; // the pointer holding the stick

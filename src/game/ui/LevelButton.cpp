@@ -40,7 +40,7 @@ void LevelButton::Describe(Schema<LevelButton>& schema) {
         .Operation("TryUnlockLevel", &LevelButton::TryUnlockLevel);
 }
 
-void LevelButton::SetUpButton(int index, std::string customLevelName, int fruits, bool unlocked,
+void LevelButton::SetUpButton(int index, const std::string& customLevelName, int fruits, bool unlocked,
                               LevelManager& manager) {
     levelIndex = index;
     requiredFruits = fruits;

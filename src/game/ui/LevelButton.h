@@ -29,9 +29,9 @@ public:
 
     static void Describe(Schema<LevelButton>& schema);
 
-    void SetUpButton(int index, std::string customLevelName, int fruits, bool unlocked,
+    void SetUpButton(int index, const std::string& customLevelName, int fruits, bool unlocked,
                      LevelManager& manager);
-    void UpdateTextInfo(int levelNumber, const std::string& customLevelName, int price, bool unlocked);
+    void UpdateTextInfo(int n, const std::string& customLevelName, int price, bool unlocked);
     /// Shows the puzzle icon when piece `levelNumber` - 1 is found.
     void UpdatePuzzleIcon(int levelNumber);
     void TryUnlockLevel();
