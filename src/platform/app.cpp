@@ -30,6 +30,18 @@ constexpr int MaxFramesPerDraw = 4;   // a slow display runs up to this many fra
 constexpr int LargestPicture = 16384; // pixels a side; larger pictures are drawn in pieces by the tools
 constexpr float FarAway = 1e6f;       // camera bounds that never hold a placed camera back
 constexpr const char* FontFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+constexpr int BackgroundNap = 100; // milliseconds between looks at the events while the game is away
+
+bool GoesToBackground(const SDL_Event& event) {
+    return event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERBACKGROUND ||
+           (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED);
+}
+
+bool ComesBack(const SDL_Event& event) {
+    if (event.type == SDL_APP_DIDENTERFOREGROUND) return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    return event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED;
+}
 
 SDL_Color ToSdl(const Colour& c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -315,9 +327,20 @@ struct App::Impl {
 void App::AddAssetFolder(const std::string& folder) { impl->folders->push_back(FileAssets(folder)); }
 
 App::App(Options opts) : impl(std::make_unique<Impl>()), options(std::move(opts)) {
+    if (!OpenWindow() || !MakeWorld()) return;
+    impl->DescribeDevice(*world);
+    impl->input = std::make_unique<SdlInput>(*world->FindSystem<WorldInput>());
+    if (options.silent)
+        impl->speaker = std::make_unique<SilentSpeaker>();
+    else
+        impl->speaker = std::make_unique<OpenAlSpeaker>(impl->assets);
+    if (options.openStartScene) OpenStartScene();
+}
+
+bool App::OpenWindow() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = fmt::format("Fernfoot needs a display, and none could be opened ({}).", SDL_GetError());
-        return;
+        return false;
     }
     impl->sdlStarted = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -326,21 +349,24 @@ App::App(Options opts) : impl(std::make_unique<Impl>()), options(std::move(opts)
                                     options.height, flags);
     if (!impl->window) {
         error = fmt::format("Fernfoot needs a display, and none could be opened ({}).", SDL_GetError());
-        return;
+        return false;
     }
     impl->renderer =
         SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
         error = fmt::format("Fernfoot could not draw to its window ({}).", SDL_GetError());
-        return;
+        return false;
     }
     // Flat colours draw without a texture, and so with the renderer's own blend mode, which starts as "none":
     // a see-through backdrop would cover everything.
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
     SDL_GetRendererOutputSize(impl->renderer, &impl->width, &impl->height);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    return true;
+}
 
+bool App::MakeWorld() {
     for (const std::string& folder : options.assetFolders) AddAssetFolder(folder);
     impl->assets = [folders = impl->folders, baked = FileAssets(FindAssetRoot())](
                        const std::string& path) -> std::optional<std::string> {
@@ -355,18 +381,12 @@ App::App(Options opts) : impl(std::make_unique<Impl>()), options(std::move(opts)
         SetUpWorld(*world);
     } catch (const DataError& bad) {
         error = bad.what();
-        return;
+        return false;
     } catch (const YAML::Exception& bad) {
         error = fmt::format("The game's shared data has a fault at line {}: {}", bad.mark.line + 1, bad.msg);
-        return;
+        return false;
     }
-    impl->DescribeDevice(*world);
-    impl->input = std::make_unique<SdlInput>(*world->FindSystem<WorldInput>());
-    if (options.silent)
-        impl->speaker = std::make_unique<SilentSpeaker>();
-    else
-        impl->speaker = std::make_unique<OpenAlSpeaker>(impl->assets);
-    if (options.openStartScene) OpenStartScene();
+    return true;
 }
 
 void App::OpenStartScene() {
@@ -408,13 +428,26 @@ bool App::PumpEvents() {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             SDL_GetRendererOutputSize(impl->renderer, &impl->width, &impl->height);
         // Records written without a save of their own reach the disk when the game goes to the background.
-        if (event.type == SDL_APP_WILLENTERBACKGROUND ||
-            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED))
+        if (GoesToBackground(event)) {
             store->Save();
+            SetBackground(true);
+        } else if (ComesBack(event)) {
+            SetBackground(false);
+        }
         impl->input->HandleEvent(event);
         impl->RoutePointer(*world, event);
     }
     return open;
+}
+
+void App::SetBackground(bool away) {
+    if (away == background) return;
+    background = away;
+    if (impl->speaker) impl->speaker->Suspend(away);
+    if (away)
+        log::Info("the game went to the background; it holds still and silent");
+    else
+        log::Info("the game is back; its sound goes on");
 }
 
 void App::StepFrame() {
@@ -426,8 +459,6 @@ void App::StepFrame() {
 int App::Width() const { return impl->width; }
 int App::Height() const { return impl->height; }
 size_t App::LastDrawBatches() const { return impl->lastBatches; }
-int App::WorldPictureWidth() const { return impl->worldWidth; }
-int App::WorldPictureHeight() const { return impl->worldHeight; }
 
 void App::Draw() {
     DrawList list = impl->Fill(*world, impl->width, impl->height, options.outlines);
@@ -444,16 +475,6 @@ bool App::SaveShot(const std::string& file) {
     bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
     SDL_FreeSurface(surface);
     return saved;
-}
-
-void App::Resize(int width, int height) {
-    SDL_SetWindowSize(impl->window, width, height);
-    SDL_GetRendererOutputSize(impl->renderer, &impl->width, &impl->height);
-    if (impl->width != width || impl->height != height) {
-        impl->width = width;
-        impl->height = height;
-        SDL_RenderSetLogicalSize(impl->renderer, width, height);
-    }
 }
 
 void App::PlaceCamera(Vec2 centre, float halfHeight) {
@@ -526,6 +547,13 @@ int App::Run() {
     double pending = 0;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (PumpEvents() && !world->QuitRequested()) {
+        if (background) {
+            // Away, the world stands still: time spent there is not made up when the game returns.
+            SDL_WaitEventTimeout(nullptr, BackgroundNap);
+            last = SDL_GetPerformanceCounter();
+            pending = 0;
+            continue;
+        }
         Uint64 now = SDL_GetPerformanceCounter();
         pending += (now - last) / frequency;
         last = now;

@@ -48,16 +48,15 @@ public:
     int Run();
     /// Handles pending window and device events; false once the window was closed.
     bool PumpEvents();
+    /// Minimized, or sent to the background by the system: Run() steps no frames and nothing sounds.
+    bool InBackground() const { return background; }
     /// One world frame, with its sounds sent to the speakers.
     void StepFrame();
     void Draw();
     /// Batches (one draw call each) in the draw list of the last Draw().
     size_t LastDrawBatches() const;
     /// Pixels of the world's picture in the last Draw(): the window's size times the render scale.
-    int WorldPictureWidth() const;
-    int WorldPictureHeight() const;
     bool SaveShot(const std::string& file);
-    void Resize(int width, int height);
 
     // Pictures for the tools.
 
@@ -75,7 +74,11 @@ public:
     Picture Lettering(const std::string& text, int pixelHeight, Colour colour);
 
 private:
+    /// Each step of opening sets `error` and returns false when it fails.
+    bool OpenWindow();
+    bool MakeWorld();
     void OpenStartScene();
+    void SetBackground(bool away);
 
     struct Impl;
     std::unique_ptr<Impl> impl;
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<World> world;
     Options options;
     std::string error;
+    bool background = false;
 };
 
 } // namespace ff

@@ -5,11 +5,18 @@
 
 namespace ff {
 
+namespace {
+/// Where the assets lie from a folder at or above the program: beside it in a build, in share/ when
+/// installed.
+const std::filesystem::path AssetPlaces[] = {"assets", "share/fernfoot/assets"};
+} // namespace
+
 std::filesystem::path FindAssetRoot() {
     std::error_code error;
     auto at = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
     for (; !at.empty(); at = at.parent_path()) {
-        if (std::filesystem::exists(at / "assets" / "campaign.yaml")) return at / "assets";
+        for (auto& place : AssetPlaces)
+            if (std::filesystem::exists(at / place / "campaign.yaml")) return at / place;
         if (at == at.root_path()) break;
     }
     return "assets";

@@ -20,6 +20,9 @@ constexpr int StreamBufferCount = 4;
 constexpr int StreamBuffersPerSecond = 4; // each queued buffer holds a quarter second
 constexpr int BytesPerSample = 2;
 constexpr int DecodeChunkBytes = 16384;
+// -3 dB over the whole mix: each clip is baked to peak just under full scale, and in a busy moment (a bite, a
+// crate, fruit, a hit and a landing over the music) their peaks add up to within half a decibel of it.
+constexpr float MixHeadroom = 0.708f;
 
 // --- Vorbis decoding straight from bytes in memory ---
 
@@ -190,6 +193,7 @@ struct OpenAlSpeaker::State {
         float gain = 1;
         float pitch = 1;
         std::unique_ptr<MusicStream> stream;
+        bool held = false; // paused while the game is in the background
     };
 
     AssetReader reader;
@@ -201,6 +205,7 @@ struct OpenAlSpeaker::State {
     std::map<std::string, std::shared_ptr<const std::string>> encoded;
     std::map<int, Voice> voices;
     std::vector<ALuint> idleSources;
+    bool suspended = false;
 
     ~State() {
         if (!Bind()) return;
@@ -225,6 +230,7 @@ struct OpenAlSpeaker::State {
     void Start(ALCcontext* made) {
         context = made;
         Bind();
+        alListenerf(AL_GAIN, MixHeadroom);
         clips = ClipIndex::Load(reader);
     }
 
@@ -245,6 +251,7 @@ struct OpenAlSpeaker::State {
         bool started = info->stream ? StartStream(voice, source, command) : StartWhole(source, command);
         if (started) {
             voice.source = source;
+            if (suspended) Hold(voice);
         } else {
             idleSources.push_back(source);
         }
@@ -272,7 +279,29 @@ struct OpenAlSpeaker::State {
         return true;
     }
 
+    /// Pauses a playing voice until Resume(); a stream is not refilled meanwhile, or it would start again.
+    void Hold(Voice& voice) {
+        ALint state = 0;
+        alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING) return;
+        alSourcePause(voice.source);
+        voice.held = true;
+    }
+    void Suspend(bool suspend) {
+        if (suspend == suspended) return;
+        suspended = suspend;
+        for (auto& [id, voice] : voices) {
+            if (!voice.source) continue;
+            if (suspend) {
+                Hold(voice);
+            } else if (voice.held) {
+                alSourcePlay(voice.source);
+                voice.held = false;
+            }
+        }
+    }
     void Release(Voice& voice) {
+        voice.held = false;
         if (!voice.source) return;
         alSourceStop(voice.source);
         alSourcei(voice.source, AL_BUFFER, 0);
@@ -282,6 +311,7 @@ struct OpenAlSpeaker::State {
     }
 
     void Update() {
+        if (suspended) return;
         for (auto& [id, voice] : voices) {
             if (!voice.source) continue;
             if (voice.stream) {
@@ -436,6 +466,10 @@ void OpenAlSpeaker::Apply(const SoundCommand& command) {
 
 void OpenAlSpeaker::Update() {
     if (state->Bind()) state->Update();
+}
+
+void OpenAlSpeaker::Suspend(bool suspended) {
+    if (state->Bind()) state->Suspend(suspended);
 }
 
 bool OpenAlSpeaker::IsSilent() const { return state->context == nullptr; }

@@ -42,6 +42,7 @@ public:
 
     void Apply(const SoundCommand& command) override;
     void Update() override;
+    void Suspend(bool suspended) override;
 
     /// True when there is no device and nothing will be heard.
     bool IsSilent() const;

@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 #include "platform/app.h"
 
+#include <SDL2/SDL.h>
 #include <array>
 #include <gtest/gtest.h>
 #if defined(__SANITIZE_ADDRESS__)
@@ -80,3 +81,37 @@ TEST_F(AppPicturesTest, APlacedCameraFramesThePictureUntilItIsReleased) {
 }
 
 } // namespace
+
+namespace {
+
+/// Tells the app what a desktop or a phone would: a window event, or the system's word on the background.
+void Tell(App& app, Uint32 type, Uint8 windowEvent = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.window.event = windowEvent;
+    SDL_PushEvent(&event);
+    app.PumpEvents();
+}
+
+} // namespace
+
+TEST_F(AppPicturesTest, MinimizedOrSentToTheBackgroundItHoldsUntilItComesBack) {
+    struct Case {
+        Uint32 away;
+        Uint8 awayWindow;
+        Uint32 back;
+        Uint8 backWindow;
+    };
+    for (Case c :
+         {Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED},
+          Case{SDL_APP_WILLENTERBACKGROUND, 0, SDL_APP_DIDENTERFOREGROUND, 0}}) {
+        SCOPED_TRACE(c.away);
+        EXPECT_FALSE(app.InBackground());
+        Tell(app, c.away, c.awayWindow);
+        EXPECT_TRUE(app.InBackground());
+        Tell(app, SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED); // focus alone does not bring it back
+        EXPECT_TRUE(app.InBackground());
+        Tell(app, c.back, c.backWindow);
+        EXPECT_FALSE(app.InBackground());
+    }
+}

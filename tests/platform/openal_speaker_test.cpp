@@ -234,5 +234,77 @@ TEST(BakedSounds, StayUnderFullScaleAndNeverClick) {
     }
 }
 
+/// Renders on without moving the audio clock, as the game does while it is away and steps no frames.
+Samples RenderAway(Loopback& loop, double seconds) {
+    Samples out(std::size_t(FramesOf(seconds)) * Channels);
+    loop.speaker->Render(out.data(), FramesOf(seconds));
+    return out;
+}
+
+TEST(OpenAlSpeaker, WhileSuspendedNothingSoundsAndOnReturnEachSoundGoesOnWhereItWas) {
+    constexpr double Before = 0.5, Away = 2.0, After = 0.5; // seconds; away outlasts the stream's queue
+    Loopback heard, kept;
+    for (Loopback* loop : {&heard, &kept}) loop->audio.Play(loop->voice, Music, true);
+    Samples straight = heard.Render(Before + After);
+
+    Samples first = kept.Render(Before);
+    kept.speaker->Suspend(true);
+    EXPECT_LT(Rms(RenderAway(kept, Away), 0, Away), SilentRms);
+    kept.speaker->Suspend(false);
+    Samples played = kept.Append(first, kept.Render(After));
+    ASSERT_EQ(played.size(), straight.size());
+    float largest = 0;
+    for (std::size_t i = 0; i < played.size(); ++i)
+        largest = std::max(largest, std::abs(played[i] - straight[i]));
+    EXPECT_LT(largest, 1e-3f) << "the piece went on from where it was held, neither restarted nor skipped";
+
+    // A looping effect holds too, and a sound started while away waits for the return.
+    Loopback loop;
+    loop.audio.Play(loop.voice, "fan_loop", true);
+    loop.Render(0.2);
+    loop.speaker->Suspend(true);
+    int late = loop.audio.CreateVoice("SFX");
+    loop.audio.Play(late, Effect, false);
+    loop.Flush();
+    EXPECT_LT(Rms(RenderAway(loop, 0.5), 0, 0.5), SilentRms);
+    loop.speaker->Suspend(false);
+    EXPECT_GT(Rms(loop.Render(0.3), 0, 0.3), HeardRms);
+}
+
+// The busiest moments of play as the player hears them: a piece under a handful of effects that start a frame
+// apart. Each clip is baked under full scale; together they must stay there too.
+TEST(OpenAlSpeaker, ABusyMomentMixesWithoutClipping) {
+    struct Moment {
+        const char* music;
+        std::vector<const char*> effects;
+    };
+    const Moment moments[] = {
+        {"fern_valley",
+         {"fan_loop", "jump", "bite", "crate_break", "fruit_touch", "enemy_hit", "fruit_arrive", "land",
+          "checkpoint", "hurt"}},
+        {"boss",
+         {"boss_roar", "boss_slam", "thunder", "hurt", "jump", "explosion", "door_shake", "fireball",
+          "pound_land"}},
+        {"caves",
+         {"wind_loop", "ghost_loop", "bat_screech", "boulder_land", "rock_break", "bite", "enemy_hit"}},
+    };
+    std::set<std::string> loops = LoopingEffects();
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.music);
+        Loopback loop;
+        int music = loop.audio.CreateVoice("Music");
+        loop.audio.Play(music, moment.music, true);
+        Samples mix = loop.Render(0.5);
+        for (const char* effect : moment.effects) {
+            loop.audio.Play(loop.audio.CreateVoice("SFX"), effect, loops.count(effect) > 0);
+            mix = loop.Append(mix, loop.Render(1.0 / 60));
+        }
+        mix = loop.Append(mix, loop.Render(1.5));
+        float peak = Peak(mix);
+        EXPECT_LT(peak, 1.0f) << "the mix peaks at " << 20 * std::log10(peak) << " dBFS";
+        EXPECT_GT(peak, 0.1f) << "the moment was not heard";
+    }
+}
+
 } // namespace
 } // namespace ff

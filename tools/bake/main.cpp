@@ -2,14 +2,19 @@
 //
 //   fernfoot-bake atlas OUT_DIR NAME PPU SRC_ROOT file.svg...
 //   fernfoot-bake font OUT_DIR NAME SIZE FONT.ttf
+//   fernfoot-bake picture DRAWING.svg OUT.png
 #include "art_collector.h"
 #include "atlas_writer.h"
 #include "bake_error.h"
 #include "font_baker.h"
+#include "output_file.h"
+#include "svg_drawing.h"
 
 #include <charconv>
 #include <cstdio>
 #include <fmt/format.h>
+#include <fstream>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +22,7 @@ namespace {
 
 constexpr int FirstFileArgument = 6;
 constexpr size_t FontArguments = 6;
+constexpr size_t PictureArguments = 4;
 
 int Usage() {
     std::fputs(
@@ -27,7 +33,9 @@ int Usage() {
         "  a variant NAME@SKIN.\n"
         "usage: fernfoot-bake font OUT_DIR NAME SIZE FONT.ttf\n"
         "  Draws the interface's letters SIZE pixels high into OUT_DIR/NAME-0.png and writes their\n"
-        "  metrics to OUT_DIR/NAME.yaml.\n",
+        "  metrics to OUT_DIR/NAME.yaml.\n"
+        "usage: fernfoot-bake picture DRAWING.svg OUT.png\n"
+        "  Draws the whole SVG at its declared size into one PNG, such as the game's icon.\n",
         stderr);
     return 2;
 }
@@ -64,14 +72,27 @@ int BakeFont(const std::vector<std::string_view>& arguments) {
     return 0;
 }
 
+int BakePicture(const std::vector<std::string_view>& arguments) {
+    std::filesystem::path source(arguments[2]);
+    std::ifstream in(source, std::ios::binary);
+    if (!in) throw ff::bake::BakeError(source, "cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    ff::bake::WritePng(std::filesystem::path(arguments[3]),
+                       ff::bake::SvgDrawing(source, text.str()).RenderWhole());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> arguments(argv, argv + argc);
     bool atlas = arguments.size() >= FirstFileArgument && arguments[1] == "atlas";
     bool font = arguments.size() == FontArguments && arguments[1] == "font";
-    if (!atlas && !font) return Usage();
+    bool picture = arguments.size() == PictureArguments && arguments[1] == "picture";
+    if (!atlas && !font && !picture) return Usage();
     try {
+        if (picture) return BakePicture(arguments);
         return atlas ? BakeAtlas(arguments) : BakeFont(arguments);
     } catch (const ff::bake::BakeError& error) {
         fmt::print(stderr, "{}\n", error.what());

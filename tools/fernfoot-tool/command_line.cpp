@@ -32,7 +32,7 @@ bool ReadCopies(const std::string& text, CommandLine& line) {
 /// The options each verb takes.
 bool Takes(const std::string& verb, const std::string& option) {
     if (option == "--outlines") return verb == "run" || verb == "map";
-    if (option == "--assets") return verb == "run" || verb == "route" || verb == "check" || verb == "timing";
+    if (option == "--assets") return verb != "bench"; // a scratch folder's levels and templates are drawn too
     if (option == "--copies") return verb == "route";
     return verb == "run"; // --size and --save
 }
@@ -50,8 +50,8 @@ int ArgumentCount(const std::string& verb) {
 const char* Usage() {
     return "usage: fernfoot-tool check [--assets DIR]\n"
            "       fernfoot-tool run SCRIPT [--size WxH] [--save DIR] [--assets DIR] [--outlines]\n"
-           "       fernfoot-tool map LEVEL OUT.png [--outlines]\n"
-           "       fernfoot-tool sheet TEMPLATE OUT.png\n"
+           "       fernfoot-tool map LEVEL OUT.png [--assets DIR] [--outlines]\n"
+           "       fernfoot-tool sheet TEMPLATE OUT.png [--assets DIR]\n"
            "       fernfoot-tool bench [SCENE.yaml]\n"
            "       fernfoot-tool route PLAN.txt ROUTE.txt [--assets DIR] [--copies N]\n"
            "       fernfoot-tool timing ROUTE.txt [--assets DIR]\n"

@@ -132,7 +132,7 @@ void CheckTimelines(World& world, const std::vector<std::string>& timelines) {
 
 } // namespace
 
-int CheckData(App& app) {
+int CheckData(App& app, bool ownCampaign) {
     auto root = FindAssetRoot();
     auto templates = YamlFiles(root, "templates"), controllers = YamlFiles(root, "animations"),
          timelines = YamlFiles(root, "timelines");
@@ -140,7 +140,7 @@ int CheckData(App& app) {
     TypeUse types;
     CheckScenes(app, types);
     CheckTemplates(app, templates, types);
-    types.ReportUnused();
+    if (ownCampaign) types.ReportUnused();
     CheckControllers(app.GetWorld(), controllers);
     CheckTimelines(app.GetWorld(), timelines);
     std::vector<std::string> data = YamlFiles(root, "levels");

@@ -65,7 +65,7 @@ int ReadLevel(const std::string& text) {
 }
 
 int Perform(ff::App& app, const ff::tool::CommandLine& line) {
-    if (line.verb == "check") return ff::tool::CheckData(app);
+    if (line.verb == "check") return ff::tool::CheckData(app, line.assetFolders.empty());
     if (line.verb == "run") return RunScript(app, line);
     if (line.verb == "map") {
         int level = ReadLevel(line.arguments[0]);

@@ -72,6 +72,94 @@ AnimatorController::Condition ReadCondition(const std::string& text, const Anima
     return condition;
 }
 
+std::string Where(const std::string& file, const YAML::Node& n) {
+    return fmt::format("{}:{}", file, n.Mark().line + 1);
+}
+
+void ReadParameters(const YAML::Node& list, const std::string& file, AnimatorController& controller) {
+    using Type = AnimatorController::ParameterType;
+    static const std::map<std::string, Type> types{
+        {"bool", Type::Bool}, {"int", Type::Int}, {"float", Type::Float}, {"trigger", Type::Trigger}};
+    for (auto p : list) {
+        auto type = types.find(p.second.as<std::string>());
+        if (type == types.end())
+            throw DataError(fmt::format("{}: unknown parameter type", Where(file, p.second)));
+        controller.parameters[p.first.as<std::string>()] = type->second;
+    }
+}
+
+/// One property of one target: `[time, value]` keys, with a third entry `step` to hold.
+Track ReadTrack(const std::string& target, const YAML::Node& name, const YAML::Node& keys,
+                const std::string& file) {
+    Track track;
+    track.target = target == "self" ? "" : target;
+    track.property = ReadProperty(name.as<std::string>(), file, name);
+    for (auto key : keys) {
+        if (!key.IsSequence() || key.size() < 2)
+            throw DataError(fmt::format("{}: a key is [time, value]", Where(file, key)));
+        glm::vec4 value = ReadValue(key[1]);
+        // A colour key of one number is its opacity alone.
+        if (track.property == Track::Property::Colour && key[1].IsScalar()) value = {1, 1, 1, value.x};
+        track.keys.push_back({key[0].as<float>(), value,
+                              track.property == Track::Property::Active ||
+                                  (key.size() > 2 && key[2].as<std::string>() == "step")});
+    }
+    return track;
+}
+
+ClipEvent ReadEvent(const YAML::Node& event, const std::string& file) {
+    if (!event.IsSequence() || event.size() < 2)
+        throw DataError(fmt::format("{}: an event is [time, operation] or [time, operation, argument]",
+                                    Where(file, event)));
+    ClipEvent read{event[0].as<float>(), event[1].as<std::string>(), {}};
+    if (event.size() > 2) read.argument = EventArgument(event[2].as<std::string>());
+    return read;
+}
+
+Clip ReadClip(const std::string& name, const YAML::Node& node, const std::string& file) {
+    Clip clip;
+    clip.name = name;
+    clip.length = node["length"].as<float>(1);
+    clip.loop = node["loop"].as<bool>(true);
+    for (auto target : node["tracks"])
+        for (auto property : target.second)
+            clip.tracks.push_back(
+                ReadTrack(target.first.as<std::string>(), property.first, property.second, file));
+    for (auto event : node["events"]) clip.events.push_back(ReadEvent(event, file));
+    return clip;
+}
+
+/// The states, each naming its clip, and the entry state among them.
+void ReadStates(const YAML::Node& root, const std::string& file, AnimatorController& controller) {
+    for (auto s : root["states"]) {
+        auto clip = s.second.as<std::string>();
+        if (!controller.clips.count(clip))
+            throw DataError(fmt::format("{}: unknown clip '{}'", Where(file, s.second), clip));
+        controller.stateClips[s.first.as<std::string>()] = clip;
+    }
+    controller.entry = root["entry"].as<std::string>();
+    if (!controller.stateClips.count(controller.entry))
+        throw DataError(
+            fmt::format("{}: unknown entry state '{}'", Where(file, root["entry"]), controller.entry));
+}
+
+AnimatorController::Transition ReadTransition(const YAML::Node& t, const std::string& file,
+                                              const AnimatorController& controller) {
+    AnimatorController::Transition transition;
+    transition.from = t["from"].as<std::string>("any");
+    transition.to = t["to"].as<std::string>();
+    if (!controller.stateClips.count(transition.to))
+        throw DataError(fmt::format("{}: unknown state '{}'", Where(file, t), transition.to));
+    if (transition.from != "any" && !controller.stateClips.count(transition.from))
+        throw DataError(fmt::format("{}: unknown state '{}'", Where(file, t), transition.from));
+    for (auto condition : t["when"])
+        transition.conditions.push_back(
+            ReadCondition(condition.as<std::string>(), controller, Where(file, condition)));
+    transition.exitTime = t["exitTime"].as<float>(-1);
+    transition.blend = t["blend"].as<float>(0.08f);
+    return transition;
+}
+
 } // namespace
 
 glm::vec4 Track::Sample(float time) const {
@@ -91,74 +179,15 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(World& world,
     static std::map<std::string, std::weak_ptr<const AnimatorController>> cache;
     if (auto cached = cache[path].lock()) return cached;
     const YAML::Node& root = loader::LoadYaml(world, path);
-    auto where = [&](const YAML::Node& n) { return fmt::format("{}:{}", path, n.Mark().line + 1); };
     auto controller = std::make_shared<AnimatorController>();
-    static const std::map<std::string, ParameterType> types{{"bool", ParameterType::Bool},
-                                                            {"int", ParameterType::Int},
-                                                            {"float", ParameterType::Float},
-                                                            {"trigger", ParameterType::Trigger}};
-    for (auto p : root["parameters"]) {
-        auto type = types.find(p.second.as<std::string>());
-        if (type == types.end()) throw DataError(fmt::format("{}: unknown parameter type", where(p.second)));
-        controller->parameters[p.first.as<std::string>()] = type->second;
-    }
+    ReadParameters(root["parameters"], path, *controller);
     for (auto c : root["clips"]) {
-        Clip clip;
-        clip.name = c.first.as<std::string>();
-        clip.length = c.second["length"].as<float>(1);
-        clip.loop = c.second["loop"].as<bool>(true);
-        for (auto target : c.second["tracks"])
-            for (auto property : target.second) {
-                Track track;
-                track.target = target.first.as<std::string>() == "self" ? "" : target.first.as<std::string>();
-                track.property = ReadProperty(property.first.as<std::string>(), path, property.first);
-                for (auto key : property.second) {
-                    if (!key.IsSequence() || key.size() < 2)
-                        throw DataError(fmt::format("{}: a key is [time, value]", where(key)));
-                    glm::vec4 value = ReadValue(key[1]);
-                    // A colour key of one number is its opacity alone.
-                    if (track.property == Track::Property::Colour && key[1].IsScalar())
-                        value = {1, 1, 1, value.x};
-                    track.keys.push_back({key[0].as<float>(), value,
-                                          track.property == Track::Property::Active ||
-                                              (key.size() > 2 && key[2].as<std::string>() == "step")});
-                }
-                clip.tracks.push_back(std::move(track));
-            }
-        for (auto event : c.second["events"]) {
-            if (!event.IsSequence() || event.size() < 2)
-                throw DataError(fmt::format(
-                    "{}: an event is [time, operation] or [time, operation, argument]", where(event)));
-            ClipEvent read{event[0].as<float>(), event[1].as<std::string>(), {}};
-            if (event.size() > 2) read.argument = EventArgument(event[2].as<std::string>());
-            clip.events.push_back(std::move(read));
-        }
+        Clip clip = ReadClip(c.first.as<std::string>(), c.second, path);
         controller->clips[clip.name] = std::move(clip);
     }
-    for (auto s : root["states"]) {
-        auto clip = s.second.as<std::string>();
-        if (!controller->clips.count(clip))
-            throw DataError(fmt::format("{}: unknown clip '{}'", where(s.second), clip));
-        controller->stateClips[s.first.as<std::string>()] = clip;
-    }
-    controller->entry = root["entry"].as<std::string>();
-    if (!controller->stateClips.count(controller->entry))
-        throw DataError(fmt::format("{}: unknown entry state '{}'", where(root["entry"]), controller->entry));
-    for (auto t : root["transitions"]) {
-        Transition transition;
-        transition.from = t["from"].as<std::string>("any");
-        transition.to = t["to"].as<std::string>();
-        if (!controller->stateClips.count(transition.to))
-            throw DataError(fmt::format("{}: unknown state '{}'", where(t), transition.to));
-        if (transition.from != "any" && !controller->stateClips.count(transition.from))
-            throw DataError(fmt::format("{}: unknown state '{}'", where(t), transition.from));
-        for (auto condition : t["when"])
-            transition.conditions.push_back(
-                ReadCondition(condition.as<std::string>(), *controller, where(condition)));
-        transition.exitTime = t["exitTime"].as<float>(-1);
-        transition.blend = t["blend"].as<float>(0.08f);
-        controller->transitions.push_back(std::move(transition));
-    }
+    ReadStates(root, path, *controller);
+    for (auto t : root["transitions"])
+        controller->transitions.push_back(ReadTransition(t, path, *controller));
     cache[path] = controller;
     return controller;
 }

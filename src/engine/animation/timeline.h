@@ -69,7 +69,6 @@ public:
     bool IsPlaying() const { return playing; }
     float Time() const { return time; } // seconds into the timeline
     float Duration() const;             // seconds; 0 without a timeline
-    const TimelineAsset* Asset() const { return asset.get(); }
 
     /// Handlers of the "stopped" notice, in the order added; each is called with this player.
     std::vector<StoppedHandler> stopped;

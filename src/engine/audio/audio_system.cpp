@@ -75,11 +75,6 @@ void AudioSystem::SetPitch(int voice, float pitch) {
     if (found->playing) Send({SoundCommand::Kind::SetPitch, voice, {}, 1, pitch});
 }
 
-float AudioSystem::Pitch(int voice) const {
-    const Voice* found = Find(voice);
-    return found ? found->pitch : 1;
-}
-
 void AudioSystem::Advance(float realSeconds) {
     if (!(realSeconds > 0)) return;
     clock += realSeconds;

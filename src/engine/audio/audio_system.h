@@ -41,7 +41,6 @@ public:
     float Volume(int voice) const;
     /// Playback rate; a voice keeps its pitch for later plays, as with volume.
     void SetPitch(int voice, float pitch);
-    float Pitch(int voice) const;
 
     /// Moves the audio clock on; called once a frame with the frame's real (unscaled) time.
     void Advance(float realSeconds);

@@ -22,6 +22,9 @@ public:
     virtual void Apply(const SoundCommand& command) = 0;
     /// Called once a frame, after the frame's commands, so streams can be refilled.
     virtual void Update() {}
+    /// While the game is in the background, everything that sounds holds still and silent; when it returns,
+    /// each sound goes on from where it was.
+    virtual void Suspend(bool /*suspended*/) {}
 };
 
 /// A speaker that hears everything and says nothing.

@@ -28,6 +28,5 @@ void Write(Level level, std::string_view message) {
 }
 
 int ErrorCount() { return errorCount; }
-void ResetErrorCount() { errorCount = 0; }
 
 } // namespace ff::log

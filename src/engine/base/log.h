@@ -14,9 +14,8 @@ using Sink = std::function<void(Level, std::string_view)>;
 void SetSink(Sink sink);
 void Write(Level level, std::string_view message);
 
-/// Messages written at Error level since the process started (or the last reset).
+/// Messages written at Error level since the process started.
 int ErrorCount();
-void ResetErrorCount();
 
 template <typename... Args> void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));

@@ -19,8 +19,6 @@ public:
     void Unregister(Light2D& light) { std::erase(lights, &light); }
     void Register(ShadowCaster2D& caster) { casters.push_back(&caster); }
     void Unregister(ShadowCaster2D& caster) { std::erase(casters, &caster); }
-    size_t LightCount() const { return lights.size(); }
-    size_t CasterCount() const { return casters.size(); }
 
     /// Adds the light map of what lies in `view` to the list; a scene without lights adds nothing.
     void Fill(DrawList& list, const Rect& view) const;

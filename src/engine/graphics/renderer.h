@@ -48,7 +48,6 @@ public:
     void Unregister(Drawable& drawable) { std::erase(drawables, &drawable); }
     /// The world as the camera sees it at this aspect ratio (width / height).
     void Fill(DrawList& list, float aspect, bool outlines) const;
-    size_t DrawableCount() const { return drawables.size(); }
 
 private:
     World& world;

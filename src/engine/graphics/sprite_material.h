@@ -25,7 +25,6 @@ public:
     void SetReach(const std::string& name, float reach);
     /// Units the top of the picture shifts sideways, in its own units (positive to the right as drawn).
     float Bend() const;
-    const std::vector<Parameter>& Parameters() const { return parameters; }
 
 private:
     Parameter* Find(const std::string& name);

@@ -44,6 +44,4 @@ void Body::AddImpulse(Vec2 impulse) {
     body->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
 }
 
-float Body::Mass() const { return body ? body->GetMass() : 0; }
-
 } // namespace ff

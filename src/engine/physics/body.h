@@ -37,7 +37,6 @@ public:
     void SetType(BodyType kind);
     /// Changes the velocity at once by impulse / mass.
     void AddImpulse(Vec2 impulse);
-    float Mass() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -63,7 +63,6 @@ public:
     void RemoveCollider(Collider& collider);
     void AddHinge(Hinge& hinge);
     void RemoveHinge(Hinge& hinge);
-    b2World& Box2D() { return *b2; }
 
     struct Listener;
 

@@ -86,7 +86,6 @@ public:
 
 private:
     friend class World;
-    void PropagateActive(bool parentActive);
     void MarkTransformDirty();
 
     World& world;

@@ -333,14 +333,6 @@ Object* World::FindByTag(const std::string& tag, bool includeInactive) const {
     return nullptr;
 }
 
-std::vector<Object*> World::FindAllByTag(const std::string& tag) const {
-    std::vector<Object*> found;
-    for (auto& object : objects)
-        if (!object->removed && object->activeInHierarchy && object->tag == tag)
-            found.push_back(object.get());
-    return found;
-}
-
 Object* World::FindByPath(const std::string& path) const {
     std::string rootName = path.substr(0, path.find('/'));
     std::string rest = path.find('/') == std::string::npos ? "" : path.substr(path.find('/') + 1);

@@ -74,7 +74,6 @@ public:
     template <typename T> T* FindByType(bool includeInactive = false) const;
     template <typename T> std::vector<T*> FindAllByType(bool includeInactive = false) const;
     Object* FindByTag(const std::string& tag, bool includeInactive = false) const;
-    std::vector<Object*> FindAllByTag(const std::string& tag) const;
     Object* FindByPath(const std::string& path) const;
 
     // Scenes

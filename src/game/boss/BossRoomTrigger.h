@@ -22,7 +22,6 @@ public:
     Ref<Object> bossObject;
 
     void OnAreaEntered(Collider& other) override;
-    bool Triggered() const { return triggered; }
 
 private:
     bool triggered = false;

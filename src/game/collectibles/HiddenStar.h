@@ -29,8 +29,6 @@ public:
     void Start() override;
     void OnAreaEntered(Collider& other) override;
 
-    /// True once the flight target is known, so that a touch can be taken.
-    bool KnowsItsTarget() const { return targetFound; }
     bool IsFlying() const { return flying; }
 
     int levelNumber = 0;

@@ -28,7 +28,6 @@ public:
     void Start() override;
     void OnAreaEntered(Collider& other) override;
 
-    bool IsCollectable() const { return isCollectable; }
     bool IsFlying() const { return flying; }
 
     int puzzlePieceNumber = 0; // 0..29

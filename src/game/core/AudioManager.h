@@ -45,6 +45,7 @@ public:
     void StopSFX(int sfxStop);
     bool IsSFXPlaying(int sfxToPlay) const;
     const std::vector<SoundSource>& GetSFXArray() const { return sfx; }
+    const std::vector<SoundSource>& GetBGMArray() const { return bgm; }
     void PlayBGM(int bgmToPlay);
     void StopBGM();
     void StopAllAudio();

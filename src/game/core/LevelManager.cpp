@@ -29,6 +29,7 @@ constexpr const char* BankKey = "TotalFruitsCollected";
 constexpr const char* LastLevelOpenKey = "LastLevelOpen";
 constexpr const char* LastPlayedKey = "LastPlayedLevel";
 constexpr const char* LevelPrefix = "Level ";
+constexpr const char* FirstLevelOpenKey = "Level1Unlocked"; // UnlockedKey(1), written at every start
 
 /// The number in "Level n", or nothing for any other name.
 std::optional<int> LevelNumber(const std::string& sceneName) {
@@ -114,7 +115,7 @@ void LevelManager::OnEnable() {
 void LevelManager::Start() {
     if (isCopy) return;
     Store& store = GetWorld().GetStore();
-    store.SetInt(UnlockedKey(1), 1); // level 1 is always open
+    store.SetInt(FirstLevelOpenKey, 1); // level 1 is always open
     int count = LevelCount();
     if (static_cast<int>(levelOpen.size()) < count + 1) levelOpen.resize(count + 1, false);
     for (int n = 1; n <= count; ++n)

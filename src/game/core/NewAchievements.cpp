@@ -42,15 +42,16 @@ const std::array<A::Achievement, A::Count>& A::Table() {
         {"Achievement_Goats1", F::Goats, 1, 1, &A::goats1, &A::goats1Unlocked},
         {"Achievement_Goats4", F::Goats, 4, 3, &A::goats4, &A::goats4Unlocked},
         {"Achievement_Goats7", F::Goats, 7, 4, &A::goats7, &A::goats7Unlocked},
-        {"Achievement_levelsComplete5", F::Levels, 5, 1, &A::levelsComplete5, &A::levelsComplete5Unlocked},
-        {"Achievement_levelsComplete15", F::Levels, 15, 2, &A::levelsComplete15,
-         &A::levelsComplete15Unlocked},
-        {"Achievement_levelsComplete20", F::Levels, 20, 4, &A::levelsComplete20,
-         &A::levelsComplete20Unlocked},
-        {"Achievement_levelsComplete25", F::Levels, 25, 7, &A::levelsComplete25,
-         &A::levelsComplete25Unlocked},
+        {"Achievement_levelsComplete5", F::Levels, 5, 1, &A::levelsComplete5, &A::levelsComplete5Unlocked,
+         "🏁 Achievement unlocked: 5 levels complete!"},
+        {"Achievement_levelsComplete15", F::Levels, 15, 2, &A::levelsComplete15, &A::levelsComplete15Unlocked,
+         "🏁 Achievement unlocked: 15 levels complete!"},
+        {"Achievement_levelsComplete20", F::Levels, 20, 4, &A::levelsComplete20, &A::levelsComplete20Unlocked,
+         "🏁 Achievement unlocked: 20 levels complete!"},
+        {"Achievement_levelsComplete25", F::Levels, 25, 7, &A::levelsComplete25, &A::levelsComplete25Unlocked,
+         "🏁 Achievement unlocked: 25 levels complete!"},
         {"Achievement_AllLevelsComplete", F::Levels, LevelsCounted, 9, &A::allLevelsComplete,
-         &A::allLevelsCompleteUnlocked},
+         &A::allLevelsCompleteUnlocked, "🏁 Achievement unlocked: All levels complete!"},
     }};
     return table;
 }
@@ -185,7 +186,7 @@ void A::CheckLevelsComplete(int threshold) {
         if (a.family != Family::Levels || a.threshold != threshold) continue;
         if (CompletedLevels() >= threshold && !GetWorld().GetStore().HasKey(a.key)) {
             UnlockAchievement(a);
-            log::Info("🏁 Achievement unlocked: {} levels complete!", threshold);
+            log::Info("{}", a.announcement);
         }
     }
     UpdateAchievementProgress();
@@ -207,7 +208,7 @@ void A::CheckAllLevelsComplete() {
     const Achievement& all = Table().back();
     if (!store.HasKey(all.key)) {
         UnlockAchievement(all);
-        log::Info("🏁 Achievement unlocked: All levels complete!");
+        log::Info("{}", all.announcement);
     }
     UpdateAchievementProgress();
 }

@@ -32,6 +32,7 @@ public:
         float weight;
         Ref<Object> NewAchievements::*display;
         bool NewAchievements::*unlocked;
+        const char* announcement = nullptr; // the level family's own line in the log
     };
     static const std::array<Achievement, Count>& Table();
 

@@ -110,11 +110,14 @@ public:
         if (GameManager* manager = GameManager::instance().Get()) manager->startTime = running;
     }
 
-    /// Plays the timeline and hears its stop once more (every play adds one more hearing, none goes).
+    /// Plays the timeline, hearing its stop from the first play on. One hearing serves every play: giving
+    /// control back twice changes nothing, so a hearing added at each play would only pile up.
     static bool PlayTimeline(D& director) {
         TimelinePlayer* timeline = director.goatCutscenes.Get();
         if (!timeline) return false;
         timeline->Play();
+        if (director.heardTimeline.Get() == timeline) return true;
+        director.heardTimeline = timeline;
         Ref<D> self(&director);
         timeline->stopped.push_back([self](TimelinePlayer& stopped) {
             if (self) self->ResumePlayerControl(stopped);

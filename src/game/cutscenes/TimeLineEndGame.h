@@ -49,6 +49,8 @@ private:
     void StopHolding();
     DialogueEndGameControler* Dialogue() const;
     void FindDialogue();
+
+    Ref<TimelinePlayer> heardTimeline; // the timeline whose stop gives control back
 };
 
 } // namespace ff

@@ -50,6 +50,8 @@ private:
     void StopHolding();
     DialogueController* Dialogue() const;
     void FindDialogue();
+
+    Ref<TimelinePlayer> heardTimeline; // the timeline whose stop gives control back
 };
 
 } // namespace ff

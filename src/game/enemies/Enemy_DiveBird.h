@@ -34,7 +34,6 @@ public:
     bool IsDiving() const { return isDiving; }
     bool HasLockedDirection() const { return hasLockedDirection; }
     Vec2 LockedDirection() const { return lockedDirection; }
-    Vec2 DiveDirection() const { return diveDirection; }
 
 protected:
     void CollisionChecks() override;

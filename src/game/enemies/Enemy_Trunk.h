@@ -33,7 +33,6 @@ public:
 
     bool IsIdle() const { return isIdle; }
     bool WallBehind() const { return wallBehind; }
-    bool GroundBehind() const { return groundBehind; }
 
 protected:
     void CollisionChecks() override;

@@ -28,9 +28,6 @@ public:
 
     // Read by tests and tools.
     bool CanFly() const { return canFly; }
-    float FlyForce() const { return flyForce; }
-    bool CeilingDetected() const { return ceillingDetected; }
-    bool TrapDetected() const { return trapDetected; }
 
 protected:
     void CollisionChecks() override;

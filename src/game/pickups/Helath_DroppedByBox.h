@@ -22,7 +22,6 @@ public:
     }
 
     bool IsMovingToUI() const { return isMovingToUI; }
-    bool IsCollectable() const { return isCollectable; }
 
     void Awake() override;
     void Start() override;

@@ -84,8 +84,6 @@ public:
     float CurrentSpeed() const { return currentSpeed; }
     float JumpForce() const { return jumpforce; }
     float GlidingSpeed() const { return glidingSpeed; }
-    int CrunchAttackValue() const { return crunchAttackValue; }
-    int JumpAttackValue() const { return jumpAttackValue; }
     const std::vector<LayerStats>& Skins() const { return layerStats; }
     /// The skin whose look the dinosaur wears; -1 before one was put on.
     int SkinShown() const { return skinShown; }

@@ -76,8 +76,6 @@ constexpr std::string_view DescriptionName = "PlayerControls.json";
 
 } // namespace
 
-std::string_view PlayerControls::Description() { return ControlsJson; }
-
 PlayerControls::PlayerControls(InputSystem& input)
     : actionAsset(std::make_unique<ActionAsset>(input, ControlsJson, DescriptionName)), Player(*this),
       UI(*this) {}

@@ -94,9 +94,6 @@ public:
         PlayerControls& wrapper;
     };
 
-    /// The text the controls are built from.
-    static std::string_view Description();
-
     explicit PlayerControls(InputSystem& input);
     PlayerControls(const PlayerControls&) = delete;
     PlayerControls& operator=(const PlayerControls&) = delete;

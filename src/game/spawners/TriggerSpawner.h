@@ -21,7 +21,6 @@ public:
     float cooldownTime = 3; // seconds
 
     void OnAreaEntered(Collider& other) override;
-    bool IsOnCooldown() const { return isOnCooldown; }
 
 private:
     Routine CooldownRoutine();

@@ -4,6 +4,6 @@
 
 namespace ff {
 
-void Trap_Long_Fire_Switcher::StartCountdown(InGame_UI& hud) { hud.AddTimer(trapID, delayTime); }
+void Trap_Long_Fire_Switcher::StartCountdown(InGame_UI& hud) { hud.AddTimer(trapID, delayTime, colour); }
 
 } // namespace ff

@@ -14,8 +14,6 @@ public:
 
     void Start() override;
     void Update(float dt) override;
-
-    bool GoingForward() const { return route.goingForward; }
 };
 
 } // namespace ff

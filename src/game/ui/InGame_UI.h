@@ -125,8 +125,10 @@ public:
     static void DescribeCountdowns(Schema<InGame_UI>& schema);
     /// Starts the shared countdown of whole seconds afresh: a tick, a pulse and a colour from green to red.
     void ShowCountdown(float duration);
-    /// Starts the minutes:seconds label of `trapID` afresh, making the label on its first use.
-    void AddTimer(const std::string& trapID, float duration);
+    /// Starts the minutes:seconds label of `trapID` afresh, making the label on its first use. The count is
+    /// written in `colour`, the colour of the marks by its switch and jet, so that two counts running at
+    /// once say which jet each is for.
+    void AddTimer(const std::string& trapID, float duration, const Colour& colour = {1, 1, 1, 1});
     Ref<Text> countdownText;
     Colour startColor{0, 1, 0, 1};
     Colour endColor{1, 0, 0, 1};
@@ -151,6 +153,11 @@ private:
     // Results screen
     static void DescribeResults(Schema<InGame_UI>& schema);
     void DeactivateCelebration();
+    /// Every element of the results screen shrunk to nothing, the fruit box back in the middle.
+    void HideResults();
+    /// The run time swells in, then shrinks back to its size.
+    void PopRunTime();
+    void PopEarnedStars(int starsEarned);
     void Pop(UiRect* element, float delay, int sound, std::function<void()> atStart = {},
              std::function<void()> whenDone = {});
     void ShowRunFruits();

@@ -97,7 +97,7 @@ Routine InGame_UI::CountdownCoroutine(float duration) {
 // ---------------------------------------------------------------------------------------------------------------
 // The per-switch labels
 
-void InGame_UI::AddTimer(const std::string& trapID, float duration) {
+void InGame_UI::AddTimer(const std::string& trapID, float duration, const Colour& colour) {
     if (auto running = activeCountdowns.find(trapID); running != activeCountdowns.end()) {
         StopRoutine(running->second);
         activeCountdowns.erase(running);
@@ -106,6 +106,7 @@ void InGame_UI::AddTimer(const std::string& trapID, float duration) {
                                [&](const LargeCountdownUI& r) { return r.trapID == trapID; });
     Ref<Text> label = record != countdownsUI.end() && record->largeCountdownText ? record->largeCountdownText
                                                                                  : MakeCountdownLabel(trapID);
+    if (Text* text = label.Get()) text->SetColour(colour);
     // Set before the start: a routine whose count is already over ends inside StartRoutine and takes its
     // entry out again.
     activeCountdowns[trapID] = Starting;

@@ -144,6 +144,32 @@ void InGame_UI::OnLevelFinished(float completionTime, int levelIndex) {
 }
 
 void InGame_UI::EndLevelAnimations(int starsEarned) {
+    HideResults();
+    // A run finished before this one's count-up was over goes into the bank now, not never.
+    BankPendingFruits();
+    banking = Banking{};
+    banking.pending = true;
+    banking.currentFruits = PlayerManager::instance()->fruits;
+
+    PopRunTime();
+    Pop(levelButtonBaseTransform.Get(), ButtonBarAt, Sfx::ResultsPop);
+    Ref<InGame_UI> self = this;
+    Pop(gemsTransform.Get(), FruitBoxAt, NoSound, {}, [self] {
+        if (InGame_UI* hud = self.Get()) hud->ShowRunFruits();
+    });
+    Pop(star1BlankTransform.Get(), FirstSlotAt, NoSound);
+    Pop(puzzlebackTransform.Get(), PuzzleBoxAt, NoSound);
+    Pop(star2BlankTransform.Get(), SecondSlotAt, Sfx::ResultsPop);
+    Pop(bestTimeTransform.Get(), BestTimeAt, NoSound);
+    Pop(star3BlankTransform.Get(), ThirdSlotAt, Sfx::ResultsPop);
+    PopEarnedStars(starsEarned);
+    Pop(puzzleAnimationTransform.Get(), PuzzlePieceAt, Sfx::ResultsPuzzle);
+    Pop(levelButtonTransform.Get(), ButtonsAt, Sfx::ResultsPop);
+    Pop(mainMenuButtonTransform.Get(), ButtonsAt, Sfx::ResultsPop);
+    Pop(retryButtonTransform.Get(), ButtonsAt, NoSound);
+}
+
+void InGame_UI::HideResults() {
     for (UiRect* element :
          {runTimeTransform.Get(), bestTimeTransform.Get(), gemsTransform.Get(), star1BlankTransform.Get(),
           star1Transform.Get(), star2BlankTransform.Get(), star2Transform.Get(), star3BlankTransform.Get(),
@@ -157,35 +183,27 @@ void InGame_UI::EndLevelAnimations(int starsEarned) {
         box->anchoredPosition = {0, 0};
         box->SetAnchors(Centre);
     }
-    // A run finished before this one's count-up was over goes into the bank now, not never.
-    BankPendingFruits();
-    banking = Banking{};
-    banking.pending = true;
-    banking.currentFruits = PlayerManager::instance()->fruits;
+}
 
+void InGame_UI::PopRunTime() {
+    UiRect* runTime = runTimeTransform.Get();
+    if (!runTime) return;
     auto& tweens = *GetWorld().FindSystem<TweenSystem>();
-    if (UiRect* runTime = runTimeTransform.Get()) {
-        Object* box = &runTime->GetObject();
-        float shrink = popDuration;
-        tweens.Scale(*box, RunTimeBigScale, popDuration)
-            .Delay(RunTimeAt)
-            .SetEase(Ease::OutBack)
-            .OnComplete([&tweens, box, shrink] {
-                tweens.Scale(*box, 1, shrink).Delay(RunTimeShrinkAfter).SetEase(Ease::InOutQuad);
-            });
-    }
-    Pop(levelButtonBaseTransform.Get(), ButtonBarAt, Sfx::ResultsPop);
-    Ref<InGame_UI> self = this;
-    Pop(gemsTransform.Get(), FruitBoxAt, NoSound, {}, [self] {
-        if (InGame_UI* hud = self.Get()) hud->ShowRunFruits();
-    });
-    Pop(star1BlankTransform.Get(), FirstSlotAt, NoSound);
-    Pop(puzzlebackTransform.Get(), PuzzleBoxAt, NoSound);
-    Pop(star2BlankTransform.Get(), SecondSlotAt, Sfx::ResultsPop);
-    Pop(bestTimeTransform.Get(), BestTimeAt, NoSound);
-    Pop(star3BlankTransform.Get(), ThirdSlotAt, Sfx::ResultsPop);
+    Object* box = &runTime->GetObject();
+    float shrink = popDuration;
+    tweens.Scale(*box, RunTimeBigScale, popDuration)
+        .Delay(RunTimeAt)
+        .SetEase(Ease::OutBack)
+        .OnComplete([&tweens, box, shrink] {
+            tweens.Scale(*box, 1, shrink).Delay(RunTimeShrinkAfter).SetEase(Ease::InOutQuad);
+        });
+}
+
+// Each star earned pops into its slot and sets off its celebration for a moment.
+void InGame_UI::PopEarnedStars(int starsEarned) {
     UiRect* earned[] = {star1Transform.Get(), star2Transform.Get(), star3Transform.Get()};
     Ref<Object> celebrations[] = {celebration1, celebration2, celebration3};
+    Ref<InGame_UI> self = this;
     for (int i = 0; i < starsEarned && i < 3; ++i) {
         Ref<Object> celebration = celebrations[i];
         Pop(earned[i], StarsAt[i], Sfx::ResultsStar, [self, celebration] {
@@ -193,10 +211,6 @@ void InGame_UI::EndLevelAnimations(int starsEarned) {
             if (InGame_UI* hud = self.Get()) hud->Invoke("DeactivateCelebration", CelebrationLength);
         });
     }
-    Pop(puzzleAnimationTransform.Get(), PuzzlePieceAt, Sfx::ResultsPuzzle);
-    Pop(levelButtonTransform.Get(), ButtonsAt, Sfx::ResultsPop);
-    Pop(mainMenuButtonTransform.Get(), ButtonsAt, Sfx::ResultsPop);
-    Pop(retryButtonTransform.Get(), ButtonsAt, NoSound);
 }
 
 void InGame_UI::Pop(UiRect* element, float delay, int sound, std::function<void()> atStart,

@@ -35,8 +35,6 @@ public:
     /// Shows the puzzle icon when piece `levelNumber` - 1 is found.
     void UpdatePuzzleIcon(int levelNumber);
     void TryUnlockLevel();
-    /// True from a payment on, while the lock breaks.
-    bool IsBreakingLock() const { return breakingLock; }
 
     Ref<Text> levelName, bestTime, collectedFruits, totalFruits;
     Ref<Object> lockObject;

@@ -36,7 +36,6 @@ public:
     /// The scene position of the level to play, which the level list hands over when a level is chosen,
     /// and -1 when the list is shown again.
     void SetLevelToPlay(int scenePosition) { levelToPlay = scenePosition; }
-    int LevelToPlay() const { return levelToPlay; }
     bool IsOwned(int skin) const;
 
     int skin_Id = 0;

@@ -25,8 +25,9 @@ void VolumeController_UI::SetupVolumeSlider() {
 }
 
 void VolumeController_UI::Apply(float value) {
-    if (auto* audio = GetWorld().FindSystem<WorldAudio>())
-        audio->SetParameter(mixerParameter, std::log10(value) * sliderMultiplier);
+    // The world has the one mixer, so the slider finds it rather than being given it.
+    if (auto* audioMixer = GetWorld().FindSystem<WorldAudio>())
+        audioMixer->SetParameter(mixerParameter, std::log10(value) * sliderMultiplier);
 }
 
 void VolumeController_UI::OnDisable() {

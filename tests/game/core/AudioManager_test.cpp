@@ -13,6 +13,9 @@ namespace ff::test {
 namespace {
 
 constexpr int BalancedGlide = 14; // the glide loop of the skin the player starts with
+constexpr int Checkpoint = 13;
+constexpr int FanZone = 10, WindZone = 39, GhostArea = 91; // looping zone sounds
+constexpr int MenuTrack = 0;
 
 TEST(AudioManagerInWorld, IndicesOutsideTheEffectTablePlayNothing) {
     GameWorld game;
@@ -44,6 +47,34 @@ TEST(AudioManagerInWorld, TheGlideLoopStopsWhenThePlayerIsRemovedMidGlide) {
     PlayerManager::instance()->KillPlayer();
     game.Step();
     EXPECT_FALSE(audio.IsSFXPlaying(BalancedGlide));
+    EXPECT_TRUE(logs.errors.empty());
+}
+
+// Whatever one scene left sounding, loops included, stops as the next opens; only the new scene's piece is
+// heard.
+TEST(AudioManagerInWorld, ASceneChangeLeavesOnlyTheNewScenesPieceSounding) {
+    LogCapture logs;
+    GameWorld game;
+    game.Load("Level 1");
+    game.WaitUntilReady();
+    AudioManager& audio = *AudioManager::instance();
+    auto& voices = *game.world.FindSystem<WorldAudio>();
+    for (int effect : {FanZone, WindZone, GhostArea, Checkpoint}) audio.PlaySFX(effect);
+    game.Step();
+    for (int effect : {FanZone, WindZone, GhostArea, Checkpoint})
+        ASSERT_TRUE(audio.IsSFXPlaying(effect)) << effect;
+
+    game.Load("MainMenu");
+    game.Step();
+    for (const auto& source : audio.GetSFXArray()) {
+        if (source.voice >= 0) {
+            EXPECT_FALSE(voices.IsPlaying(source.voice)) << source.clip;
+        }
+    }
+    const auto& music = audio.GetBGMArray();
+    ASSERT_GT(music.size(), size_t(MenuTrack));
+    for (size_t track = 0; track < music.size(); ++track)
+        EXPECT_EQ(voices.IsPlaying(music[track].voice), track == MenuTrack) << "track " << track;
     EXPECT_TRUE(logs.errors.empty());
 }
 

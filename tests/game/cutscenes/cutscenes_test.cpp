@@ -131,6 +131,24 @@ TEST(CagedCutscene, HoldingSkipForTwoSecondsOfGameTimeSkipsAndLettingGoEarlyDoes
     stage.ExpectSpaceJumpsOnly();
 }
 
+TEST(CagedCutscene, PlayedAgainAndAgainItHearsItsStopOnceAndStillGivesControlBack) {
+    CagedCutscene stage;
+    auto& director = *stage.Find("Cutscene").Get<TimelineManager>();
+    size_t before = stage.Cutscene().stopped.size();
+    for (int play = 0; play < 3; ++play) {
+        director.PlayCutscene();
+        stage.game.Step();
+        EXPECT_FALSE(stage.ThePlayer().Enabled());
+        director.SkipCutscene();
+        stage.game.Step();
+        stage.ExpectOver();
+    }
+    EXPECT_EQ(stage.Cutscene().stopped.size(), before + 1);
+    director.PlayCutscene();
+    stage.game.StepUntil([&] { return !stage.Cutscene().IsPlaying(); }, 25 * Second);
+    EXPECT_TRUE(stage.ThePlayer().Enabled()) << "run to its end, it still gives control back";
+}
+
 TEST(CagedCutscene, ACutsceneAfterAFallFreezesTheDinosaurThatCameBack) {
     CagedCutscene stage;
     Object* first = stage.game.PlayerObject();

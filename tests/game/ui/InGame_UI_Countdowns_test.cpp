@@ -139,9 +139,14 @@ TEST_F(Countdowns, TwoSwitchesWithOneTrapIDShareTheirLabel) {
     game.PlacePlayer({LongSwitchAX, StandingY});
     game.Step(10 * Second + Second / 10);
     EXPECT_EQ(Label("gate"), "01:20");
+    auto labelColour = [&] {
+        return game.world.FindByPath("Canvas/InGame/LargeCountdown_gate")->Get<Text>()->colour;
+    };
+    EXPECT_EQ(labelColour(), (Colour{1, 1, 1, 1})) << "a switch given no colour counts in white";
     game.PlacePlayer({LongSwitchBX, StandingY});
     game.Step();
     EXPECT_EQ(Label("gate"), "01:30") << "the second switch restarts the same label";
+    EXPECT_EQ(labelColour(), (Colour{0.4f, 0.7f, 1, 1})) << "in the colour of the switch that restarted it";
     EXPECT_EQ(Labels().size(), 1u);
     EXPECT_EQ(hud().countdownsUI.size(), 1u);
 

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "game/camera/CameraManager.h"
+#include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GoatManager.h"
 #include "game/core/StarManager.h"
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 namespace ff::test {
 namespace {
@@ -308,6 +310,45 @@ TEST_F(Menu, ErasingBehindTheQuestionClearsTheRecordsAndAGoatCanBeRescuedAgain) 
     EXPECT_TRUE(game->store.Values().empty());
     GoatManager::instance()->CollectGoats(2);
     EXPECT_EQ(game->store.GetInt(GoatManager::Key(2), 0), 1);
+}
+
+// Each volume slider turns its own group and nothing else: the music slider no effect, the effects slider no
+// piece.
+TEST_F(Menu, EachVolumeSliderTurnsOnlyItsOwnGroup) {
+    constexpr int FanZone = 10; // a looping effect, so that it is sounding while the sliders move
+    Tap("Canvas/Menu/Main/Boards/SettingsButton");
+    game->Step(3 * Second);
+    AudioManager& audio = *AudioManager::instance();
+    audio.PlaySFX(FanZone);
+    auto voicesOf = [](const std::vector<SoundSource>& table) {
+        std::set<int> voices;
+        for (const auto& source : table)
+            if (source.voice >= 0) voices.insert(source.voice);
+        return voices;
+    };
+    const std::set<int> effects = voicesOf(audio.GetSFXArray()), music = voicesOf(audio.GetBGMArray());
+    auto& sound = *game->world.FindSystem<WorldAudio>();
+    struct Case {
+        const char* row;
+        const std::set<int>& turned;
+        int sounding; // a voice of that group that plays now
+    };
+    int piece = audio.GetBGMArray()[audio.bgmIndex].voice;
+    int fan = audio.GetSFXArray()[FanZone].voice;
+    ASSERT_TRUE(sound.IsPlaying(piece));
+    for (const Case& c : {Case{"Music", music, piece}, Case{"Effects", effects, fan}}) {
+        SCOPED_TRACE(c.row);
+        game->Step();
+        sound.TakeCommands();
+        DragSlider(std::string("Canvas/Menu/Settings/Board/") + c.row + "/Slider", 0.2f);
+        bool turnedTheSoundingOne = false;
+        for (const SoundCommand& command : sound.TakeCommands()) {
+            if (command.kind != SoundCommand::Kind::SetGain) continue;
+            EXPECT_TRUE(c.turned.count(command.voice)) << "voice " << command.voice << " is not in the group";
+            turnedTheSoundingOne |= command.voice == c.sounding;
+        }
+        EXPECT_TRUE(turnedTheSoundingOne);
+    }
 }
 
 } // namespace
