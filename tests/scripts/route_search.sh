@@ -57,6 +57,21 @@ PLAN
 grep -q "^key down a$" "$work/played-route.txt" || fail "the plan's own lines are not in the route"
 "$tool" run "$work/played-route.txt" > "$work/played-replay" 2>&1 || fail "the route with lines of its own does not replay: $(grep -v '^info' "$work/played-replay")"
 
+# A fall the plan plays on purpose, once the step is passed, is no fault of the search: it does not steer
+# away from the point, and from the respawn at the start it goes on to the goal.
+cat > "$work/fall.txt" <<PLAN
+open $scenes/route-step.yaml
+wait 30
+via 10 2.5 1.5
+play fall
+play wait 75
+play expect x < 1
+goal
+PLAN
+"$tool" route "$work/fall.txt" "$work/fall-route.txt" > "$work/fell" 2>&1 || fail "a planned fall ends the search: $(grep route: "$work/fell")"
+grep -q "^fall$" "$work/fall-route.txt" || fail "the planned fall is not in the route"
+"$tool" run "$work/fall-route.txt" > "$work/fall-replay" 2>&1 || fail "the route with a fall does not replay: $(grep -v '^info' "$work/fall-replay")"
+
 # A point inside the ground can never be passed.
 cat > "$work/stuck.txt" <<PLAN
 open $scenes/route-step.yaml

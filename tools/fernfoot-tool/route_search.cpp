@@ -243,8 +243,8 @@ public:
 
     double Score() const {
         double score = static_cast<double>(next) * WaypointWorth;
-        score += probe.Number("health").value_or(0) * HeartWorth;
-        score -= respawns * FallWorth;
+        score += (probe.Number("health").value_or(0) + excusedHealth) * HeartWorth;
+        score -= (respawns - excusedFalls) * FallWorth;
         const Waypoint& aim = plan.points[std::min(next, plan.points.size() - 1)];
         score += probe.Number("fruits").value_or(0) * aim.fruitWorth;
         if (Finished()) return score + GoalWorth - frames;
@@ -261,8 +261,14 @@ public:
         if (wait) route += fmt::format("wait {}\n", wait);
         wait = 0;
         route += release + script;
+        // What the plan's lines cost on purpose (a `fall` played to prove the respawn) is no fault of the
+        // search: left counted, it would steer every look-ahead away from the point that plays them.
+        int fallsBefore = respawns;
+        double healthBefore = Health();
         if (runner.Run(ReadScript("plan", release + script)) != 0 && !inCopy)
             std::fprintf(stderr, "route: the plan's own lines did not play as written\n");
+        excusedFalls += respawns - fallsBefore;
+        excusedHealth += std::max(0.0, healthBefore - Health());
         held.clear();
         std::istringstream lines(script);
         std::string verb, how, key;
@@ -354,7 +360,9 @@ private:
     std::set<std::string> held;
     size_t next = 0;
     int frames = 0;
-    int wait = 0; // frames since the last line of the route
+    int wait = 0;         // frames since the last line of the route
+    int excusedFalls = 0; // falls and hearts lost in the plan's own lines
+    double excusedHealth = 0;
     std::string route;
     mutable std::optional<Vec2> last;
 };
