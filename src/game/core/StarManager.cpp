@@ -6,6 +6,8 @@
 #include "engine/scene/world.h"
 #include "game/core/NewAchievements.h"
 
+#include <algorithm>
+
 namespace ff {
 
 namespace {
@@ -74,11 +76,24 @@ int StarManager::GetTotalStars(int totalLevels) const {
     return total;
 }
 
+const StarManager::LevelKeys& StarManager::KeysOf(int levelNumber) const {
+    size_t index = static_cast<size_t>(std::max(levelNumber, 1) - 1);
+    if (keys.size() <= index) keys.resize(index + 1);
+    LevelKeys& level = keys[index];
+    if (level.bestStars.empty()) {
+        level.bestStars = BestStarsKey(levelNumber);
+        for (int s = 0; s < HiddenStarsPerLevel; ++s)
+            level.hiddenStars.push_back(HiddenStarKey(levelNumber, s));
+    }
+    return level;
+}
+
 int StarManager::StarsOfLevel(int levelNumber) const {
     const Store& store = GetWorld().GetStore();
-    int stars = store.GetInt(BestStarsKey(levelNumber), 0);
-    for (int s = 0; s < HiddenStarsPerLevel; ++s)
-        if (store.GetInt(HiddenStarKey(levelNumber, s), 0) == 1) ++stars;
+    const LevelKeys& names = KeysOf(levelNumber);
+    int stars = store.GetInt(names.bestStars, 0);
+    for (const std::string& key : names.hiddenStars)
+        if (store.GetInt(key, 0) == 1) ++stars;
     return stars;
 }
 
