@@ -14,6 +14,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/components.h"
 #include "platform/assets.h"
+#include "platform/launch_clock.h"
 #include "platform/openal_speaker.h"
 #include "platform/sdl_input.h"
 
@@ -96,8 +97,10 @@ struct App::Impl {
     Ref<Object> viewpoint; // the placed camera of the tools
     Vec2 mouse{0, 0};      // layout units, for the wheel
     int width = 0, height = 0;
-    size_t lastBatches = 0;
+    size_t drawCalls = 0;    // of the last Draw(): triangles, copies and fills sent to the GPU
+    double pixelsFilled = 0; // by the triangles and copies of the last Draw(), in their targets' pixels
     std::vector<SDL_Vertex> vertices; // kept from batch to batch
+    DrawList frameList;               // and from frame to frame
     bool sdlStarted = false;
     bool ttfStarted = false;
 
@@ -125,19 +128,19 @@ struct App::Impl {
         return textures[index] = texture;
     }
 
-    /// Fills a draw list as the camera sees the world at the target's shape.
-    DrawList Fill(World& world, int targetWidth, int targetHeight, bool outlines) {
-        DrawList list;
+    /// Fills the draw list as the camera sees the world at the target's shape. The one list is filled again
+    /// each frame, keeping its storage.
+    const DrawList& Fill(World& world, int targetWidth, int targetHeight, bool outlines) {
+        frameList.Reset();
         auto* camera = world.FindSystem<CameraRig>();
         float aspect = static_cast<float>(targetWidth) / std::max(targetHeight, 1);
         camera->aspect = aspect;
-        world.FindSystem<SceneRenderer>()->Fill(list, aspect, outlines);
+        world.FindSystem<SceneRenderer>()->Fill(frameList, aspect, outlines);
         if (auto* ui = world.FindSystem<UiSystem>()) {
             ui->SetScreen({static_cast<float>(targetWidth), static_cast<float>(targetHeight)});
-            ui->Fill(list);
+            ui->Fill(frameList);
         }
-        lastBatches = list.world.size() + list.overlay.size();
-        return list;
+        return frameList;
     }
 
     /// Mouse and fingers as the interface's pointers, in its layout units.
@@ -209,7 +212,7 @@ struct App::Impl {
             DrawWorldBatches(list, w, h, target);
             SDL_SetRenderTarget(renderer, nullptr);
             Clear(list);
-            SDL_RenderCopy(renderer, target, nullptr, nullptr);
+            CopyOver(target, width, height);
         } else {
             w = width;
             h = height;
@@ -255,9 +258,42 @@ struct App::Impl {
                                 : v.position * scale;
             vertices.push_back({{p.x, p.y}, colourOf(v.colour), {v.uv.x, v.uv.y}});
         }
+        pixelsFilled += FilledPixels(vertices, batch.indices);
+        ++drawCalls;
         SDL_RenderGeometry(renderer, Texture(list, batch.texture), vertices.data(),
                            static_cast<int>(vertices.size()), batch.indices.data(),
                            static_cast<int>(batch.indices.size()));
+    }
+
+    /// The pixels of a target of w x h that a world rectangle covers, widened to whole pixels and cut to
+    /// the target.
+    static SDL_Rect PixelsOf(const DrawList& list, const Rect& area, int w, int h) {
+        float scale = h / (2 * list.cameraHalfHeight);
+        auto x = [&](float units) { return (units - list.cameraCentre.x) * scale + w / 2.0f; };
+        auto y = [&](float units) { return h / 2.0f - (units - list.cameraCentre.y) * scale; };
+        int left = std::max(0, static_cast<int>(std::floor(x(area.min.x))));
+        int right = std::min(w, static_cast<int>(std::ceil(x(area.max.x))));
+        int top = std::max(0, static_cast<int>(std::floor(y(area.max.y))));
+        int bottom = std::min(h, static_cast<int>(std::ceil(y(area.min.y))));
+        return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    }
+
+    /// The pixels that the triangles cover, counting each time a pixel is covered again.
+    static double FilledPixels(const std::vector<SDL_Vertex>& corners, const std::vector<int>& indices) {
+        double area = 0;
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            SDL_FPoint a = corners[indices[i]].position, b = corners[indices[i + 1]].position,
+                       c = corners[indices[i + 2]].position;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        return area;
+    }
+
+    /// Copies a whole texture over the whole current target of w x h pixels.
+    void CopyOver(SDL_Texture* texture, int w, int h) {
+        pixelsFilled += static_cast<double>(w) * h;
+        ++drawCalls;
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     }
 
     /// Clears the current target (`target`, or the window when null) of w x h pixels and draws the world's
@@ -272,7 +308,7 @@ struct App::Impl {
             return;
         }
         DrawBatches(list, list.world, true, w, h, 0, list.lights->litBatches);
-        SDL_RenderCopy(renderer, lights, nullptr, nullptr);
+        CopyOver(lights, w, h);
         DrawBatches(list, list.world, true, w, h, list.lights->litBatches);
     }
 
@@ -308,7 +344,10 @@ struct App::Impl {
         auto lightColour = [](const Colour& c) { return ToSdl(ToLightMap(c)); };
         for (auto& pass : map.passes) {
             bool shadowed = !pass.shadows.indices.empty();
+            // A light's shadows matter only under its glow: they are drawn, and cleared, there alone.
+            SDL_Rect reach = PixelsOf(list, pass.reach, mapWidth, mapHeight);
             if (shadowed) {
+                SDL_RenderSetClipRect(renderer, &reach);
                 SDL_SetRenderDrawBlendMode(renderer, blends.shadowMask);
                 DrawOne(list, pass.shadows, true, mapWidth, mapHeight, ToSdl);
             }
@@ -316,7 +355,10 @@ struct App::Impl {
             DrawOne(list, pass.glow, true, mapWidth, mapHeight, lightColour);
             if (shadowed) {
                 SDL_SetRenderDrawBlendMode(renderer, blends.clearMask);
-                SDL_RenderFillRect(renderer, nullptr);
+                SDL_RenderFillRect(renderer, &reach);
+                SDL_RenderSetClipRect(renderer, nullptr);
+                pixelsFilled += static_cast<double>(reach.w) * reach.h;
+                ++drawCalls;
             }
         }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -459,13 +501,28 @@ void App::StepFrame() {
 
 int App::Width() const { return impl->width; }
 int App::Height() const { return impl->height; }
-size_t App::LastDrawBatches() const { return impl->lastBatches; }
+size_t App::LastDrawCalls() const { return impl->drawCalls; }
+
+double App::LastDrawOverdraw() const {
+    return impl->width > 0 && impl->height > 0
+               ? impl->pixelsFilled / (static_cast<double>(impl->width) * impl->height)
+               : 0;
+}
 
 void App::Draw() {
-    DrawList list = impl->Fill(*world, impl->width, impl->height, options.outlines);
+    impl->pixelsFilled = 0;
+    impl->drawCalls = 0;
+    const DrawList& list = impl->Fill(*world, impl->width, impl->height, options.outlines);
     impl->DrawWorld(*world, list);
     impl->DrawBatches(list, list.overlay, false, impl->width, impl->height);
     SDL_RenderPresent(impl->renderer);
+}
+
+void App::FinishDrawing() {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(impl->renderer, &info);
+    if (std::string_view(info.name).starts_with("opengl"))
+        if (auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))) finish();
 }
 
 bool App::SaveShot(const std::string& file) {
@@ -522,7 +579,7 @@ Picture App::DrawPicture(int width, int height) {
         if (target) SDL_DestroyTexture(target);
         return picture;
     }
-    DrawList list = impl->Fill(*world, width, height, options.outlines);
+    const DrawList& list = impl->Fill(*world, width, height, options.outlines);
     impl->DrawWorldBatches(list, width, height, target);
     SDL_RenderReadPixels(impl->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, picture.rgba.data(), width * 4);
     SDL_SetRenderTarget(impl->renderer, nullptr);
@@ -557,6 +614,7 @@ int App::Run() {
     Uint64 last = SDL_GetPerformanceCounter();
     double pending = 0;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    bool shown = false;
     while (PumpEvents() && !world->QuitRequested()) {
         if (background) {
             // Away, the world stands still: time spent there is not made up when the game returns.
@@ -575,10 +633,14 @@ int App::Run() {
             ++frames;
         }
         if (frames == MaxFramesPerDraw) pending = 0; // time spent suspended is dropped
-        if (frames > 0)
+        if (frames > 0) {
             Draw(); // a picture only when the world has moved on
-        else
+            if (!shown)
+                log::Info("the first picture was shown {:.0f} ms after launch", SecondsSinceLaunch() * 1000);
+            shown = true;
+        } else {
             SDL_Delay(1);
+        }
     }
     store->Save();
     return 0;

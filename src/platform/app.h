@@ -53,8 +53,14 @@ public:
     /// One world frame, with its sounds sent to the speakers.
     void StepFrame();
     void Draw();
-    /// Batches (one draw call each) in the draw list of the last Draw().
-    size_t LastDrawBatches() const;
+    /// Waits until the GPU has finished the pictures drawn so far. Off screen nothing else waits for them,
+    /// and a software GPU would queue frame after frame; the bench waits so that it times each one.
+    void FinishDrawing();
+    /// Calls to the GPU that the last Draw() made: batches of triangles, copies and fills.
+    size_t LastDrawCalls() const;
+    /// Pixels that the last Draw() filled, as many times as each was drawn over, for each pixel of the
+    /// window: what a software GPU pays for.
+    double LastDrawOverdraw() const;
     /// Pixels of the world's picture in the last Draw(): the window's size times the render scale.
     bool SaveShot(const std::string& file);
     void Resize(int width, int height);

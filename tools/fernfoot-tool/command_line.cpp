@@ -1,6 +1,9 @@
 #include "command_line.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <string_view>
 
 namespace ff::tool {
 
@@ -8,6 +11,7 @@ namespace {
 
 constexpr int LargestWindow = 8192; // pixels a side
 constexpr int MostCopies = 64;
+constexpr int HighestLevel = 999;
 
 bool ReadSize(const std::string& text, CommandLine& line) {
     int width = 0, height = 0;
@@ -29,12 +33,42 @@ bool ReadCopies(const std::string& text, CommandLine& line) {
     return true;
 }
 
+/// A level number, all of `text`; 0 if it is not one.
+int ReadLevel(std::string_view text) {
+    int level = 0;
+    auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), level);
+    return fault == std::errc{} && end == text.data() + text.size() && level <= HighestLevel ? level : 0;
+}
+
+/// Reads a list of level numbers and ranges, such as "1,4-6".
+bool ReadLevels(std::string_view text, CommandLine& line) {
+    while (!text.empty()) {
+        std::string_view item = text.substr(0, text.find(','));
+        text.remove_prefix(std::min(text.size(), item.size() + 1));
+        size_t dash = item.find('-');
+        int first = ReadLevel(item.substr(0, dash));
+        int last = dash == std::string_view::npos ? first : ReadLevel(item.substr(dash + 1));
+        if (first < 1 || last < first) return false;
+        for (int level = first; level <= last; ++level) line.levels.push_back(level);
+    }
+    return !line.levels.empty();
+}
+
 /// The options each verb takes.
 bool Takes(const std::string& verb, const std::string& option) {
     if (option == "--outlines") return verb == "run" || verb == "map";
     if (option == "--assets") return verb != "bench"; // a scratch folder's levels and templates are drawn too
     if (option == "--copies") return verb == "route";
-    return verb == "run" || verb == "random"; // --size and --save
+    if (option == "--window" || option == "--levels" || option == "--draw-every") return verb == "bench";
+    if (option == "--size") return verb == "run" || verb == "random" || verb == "bench";
+    return verb == "run" || verb == "random"; // --save
+}
+
+bool KnownOption(const std::string& word) {
+    for (const char* option :
+         {"--outlines", "--size", "--save", "--assets", "--copies", "--window", "--levels", "--draw-every"})
+        if (word == option) return true;
+    return false;
 }
 
 /// How many plain arguments each verb takes.
@@ -53,7 +87,8 @@ const char* Usage() {
            "       fernfoot-tool run SCRIPT [--size WxH] [--save DIR] [--assets DIR] [--outlines]\n"
            "       fernfoot-tool map LEVEL OUT.png [--assets DIR] [--outlines]\n"
            "       fernfoot-tool sheet TEMPLATE OUT.png [--assets DIR]\n"
-           "       fernfoot-tool bench [SCENE.yaml]\n"
+           "       fernfoot-tool bench [SCENE.yaml] [--levels 1,4-6] [--window] [--size WxH]\n"
+           "                    [--draw-every N]\n"
            "       fernfoot-tool route PLAN.txt ROUTE.txt [--assets DIR] [--copies N]\n"
            "       fernfoot-tool timing ROUTE.txt [--assets DIR]\n"
            "       fernfoot-tool random SEED FRAMES [--size WxH] [--save DIR]\n"
@@ -98,18 +133,25 @@ std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& words
             line.arguments.push_back(word);
             continue;
         }
-        if (!Takes(line.verb, word) || (word != "--outlines" && word != "--size" && word != "--save" &&
-                                        word != "--assets" && word != "--copies")) {
+        if (!Takes(line.verb, word) || !KnownOption(word)) {
             error = line.verb + " takes no option " + word;
             return std::nullopt;
         }
         if (word == "--outlines") {
             line.outlines = true;
+        } else if (word == "--window") {
+            line.window = true;
         } else if (i + 1 == words.size()) {
             error = word + " needs a value";
             return std::nullopt;
         } else if (word == "--size" && !ReadSize(words[++i], line)) {
             error = "--size wants WIDTHxHEIGHT in pixels, such as 1280x720; not '" + words[i] + "'";
+            return std::nullopt;
+        } else if (word == "--levels" && !ReadLevels(words[++i], line)) {
+            error = "--levels wants level numbers and ranges, such as 1,4-6; not '" + words[i] + "'";
+            return std::nullopt;
+        } else if (word == "--draw-every" && (line.drawEvery = ReadLevel(words[++i])) < 1) {
+            error = "--draw-every wants a number of frames from 1 to 999; not '" + words[i] + "'";
             return std::nullopt;
         } else if (word == "--save") {
             line.saveFolder = words[++i];

@@ -15,7 +15,10 @@ struct CommandLine {
     bool outlines = false;                 // --outlines
     std::vector<std::string> assetFolders; // --assets DIR, each read before the game's assets
     bool sizeGiven = false;
-    int copies = 0; // --copies N: copies of the game a search plays at once; 0: one for every move
+    int copies = 0;          // --copies N: copies of the game a search plays at once; 0: one for every move
+    bool window = false;     // --window: the bench draws to a real window
+    std::vector<int> levels; // --levels 1,4-6: the levels the bench measures; empty: all
+    int drawEvery = 0;       // --draw-every N: the bench draws one frame in N; 0: its default
 };
 
 /// Reads the command line; on a fault returns nothing and `error` says what is wrong.

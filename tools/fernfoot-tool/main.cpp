@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr int WrongUse = 2; // exit status for a wrong command line
+constexpr int WrongUse = 2;            // exit status for a wrong command line
+constexpr int OffScreenDrawEvery = 10; // frames
 
 std::optional<std::string> ReadFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -123,8 +124,22 @@ int Perform(ff::App& app, const ff::tool::CommandLine& line) {
     if (line.verb == "route")
         return ff::tool::SearchRoute(app, line.arguments[0], line.arguments[1], line.copies);
     if (line.verb == "timing") return ff::tool::CheckJumpTiming(app, line.arguments[0]);
-    if (line.verb == "sheet") return ff::tool::DrawClipSheet(app, line.arguments[0], line.arguments[1]);
-    return ff::tool::Bench(app, line.arguments.empty() ? "" : line.arguments[0]);
+    return ff::tool::DrawClipSheet(app, line.arguments[0], line.arguments[1]);
+}
+
+/// The bench opens a game of its own for each level, as `run` would, and one as the game is launched.
+int RunBench(const ff::tool::CommandLine& line) {
+    ff::tool::BenchSettings settings;
+    settings.sceneFile = line.arguments.empty() ? "" : line.arguments[0];
+    settings.levels = line.levels;
+    settings.window = line.window;
+    // Off screen a software GPU takes far longer to draw a frame than the game does to play one: the bench
+    // draws a sample of them. The window draws them all, as the game does.
+    settings.drawEvery = line.drawEvery ? line.drawEvery : line.window ? 1 : OffScreenDrawEvery;
+    settings.appOptions = AppOptions(line);
+    settings.appOptions.hidden = !line.window;
+    settings.appOptions.openStartScene = true;
+    return ff::tool::Bench(settings);
 }
 
 } // namespace
@@ -136,7 +151,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fernfoot-tool: %s\n%s", problem.c_str(), ff::tool::Usage());
         return WrongUse;
     }
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // The bench's window is a real one, drawn by whatever video the display offers.
+    if (!line->window) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (!line->saveFolder.empty()) {
         std::error_code error;
         std::filesystem::create_directories(line->saveFolder, error);
@@ -147,7 +163,9 @@ int main(int argc, char** argv) {
         }
     }
     int faults = 0;
-    {
+    if (line->verb == "bench") {
+        faults = RunBench(*line);
+    } else {
         ff::App app(AppOptions(*line));
         if (!app.Error().empty()) {
             std::fprintf(stderr, "%s\n", app.Error().c_str());

@@ -170,7 +170,10 @@ int ScriptRunner::Run(const std::vector<ScriptLine>& script) {
 void ScriptRunner::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         app.PumpEvents();
-        app.StepFrame();
+        if (frameWork)
+            frameWork();
+        else
+            app.StepFrame();
     }
 }
 

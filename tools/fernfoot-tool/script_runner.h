@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 #include "game_probe.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ public:
 
     /// Returns the number of faults: wrong lines, or failed expectations and commands.
     int Run(const std::vector<ScriptLine>& script);
+
+    /// What one frame of play does after the window's events are handled: by default one world frame. The
+    /// bench puts its measures around it.
+    void SetFrameWork(std::function<void()> work) { frameWork = std::move(work); }
 
 private:
     using Handler = void (ScriptRunner::*)(const ScriptLine&);
@@ -81,6 +86,7 @@ private:
     std::map<int, Vec2> fingers; // fingers on the screen, by number
     int firstFinger = -1;
     bool touchscreenKnown = false;
+    std::function<void()> frameWork;
 };
 
 } // namespace ff::tool

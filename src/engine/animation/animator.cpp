@@ -213,16 +213,21 @@ void Animator::OnEnable() {
     Apply(controller->clips.at(controller->stateClips.at(state)), 0, 1);
 }
 
-void Animator::SetBool(const std::string& name, bool value) { values[name] = value ? 1.0f : 0.0f; }
-void Animator::SetInt(const std::string& name, int value) { values[name] = static_cast<float>(value); }
-void Animator::SetFloat(const std::string& name, float value) { values[name] = value; }
-void Animator::SetTrigger(const std::string& name) { values[name] = 1; }
-void Animator::ResetTrigger(const std::string& name) { values[name] = 0; }
-bool Animator::GetBool(const std::string& name) const {
+float& Animator::Value(std::string_view name) {
+    auto it = values.find(name);
+    return it != values.end() ? it->second : values.emplace(std::string(name), 0.0f).first->second;
+}
+
+void Animator::SetBool(std::string_view name, bool value) { Value(name) = value ? 1.0f : 0.0f; }
+void Animator::SetInt(std::string_view name, int value) { Value(name) = static_cast<float>(value); }
+void Animator::SetFloat(std::string_view name, float value) { Value(name) = value; }
+void Animator::SetTrigger(std::string_view name) { Value(name) = 1; }
+void Animator::ResetTrigger(std::string_view name) { Value(name) = 0; }
+bool Animator::GetBool(std::string_view name) const {
     auto it = values.find(name);
     return it != values.end() && it->second != 0;
 }
-float Animator::GetFloat(const std::string& name) const {
+float Animator::GetFloat(std::string_view name) const {
     auto it = values.find(name);
     return it == values.end() ? 0 : it->second;
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ff {
@@ -75,13 +76,14 @@ public:
             .Field("entry", &Animator::entry);
     }
 
-    void SetBool(const std::string& name, bool value);
-    void SetInt(const std::string& name, int value);
-    void SetFloat(const std::string& name, float value);
-    void SetTrigger(const std::string& name);
-    void ResetTrigger(const std::string& name);
-    bool GetBool(const std::string& name) const;
-    float GetFloat(const std::string& name) const;
+    // Parameters are set by name every frame: a name already known costs no allocation.
+    void SetBool(std::string_view name, bool value);
+    void SetInt(std::string_view name, int value);
+    void SetFloat(std::string_view name, float value);
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    bool GetBool(std::string_view name) const;
+    float GetFloat(std::string_view name) const;
     const std::string& State() const { return state; }
     float StateTime() const { return stateTime; }
     float speed = 1; // 0 stops clips and their events
@@ -115,7 +117,8 @@ private:
     std::string controllerPath;
     std::string entry; // state to start in, when not the controller's own entry
     std::shared_ptr<const AnimatorController> controller;
-    std::map<std::string, float> values;
+    float& Value(std::string_view name);
+    std::map<std::string, float, std::less<>> values;
     std::map<std::string, Rest> rests;
     std::string state;
     float stateTime = 0;

@@ -21,10 +21,11 @@ struct DrawBatch {
     std::vector<int> indices;
 };
 
-/// One light of the light map: its glow, and the shadows cut out of it.
+/// One light of the light map (or several that cast no shadows): its glow, and the shadows cut out of it.
 struct LightPass {
     DrawBatch glow;    // flat-coloured triangles, colours in light-map units
     DrawBatch shadows; // flat triangles; each vertex's alpha is the share of this light they take away
+    Rect reach;        // world units: the glow lies within it, so its shadows matter only there
 };
 
 /// The light that falls on the world. The platform draws it into a picture `scale` times the world's size,
@@ -50,9 +51,40 @@ struct DrawList {
     std::vector<DrawBatch> overlay;
     std::optional<LightMap> lights; // only in scenes that have lights: the world is then multiplied by it
 
+    /// Empties the list for the next frame. The batches and light passes keep their storage for it, so that
+    /// a frame like the last one fills the list without allocating.
+    void Reset() {
+        for (auto* layer : {&world, &overlay}) {
+            for (DrawBatch& batch : *layer) spareBatches.push_back(std::move(batch));
+            layer->clear();
+        }
+        if (lights) {
+            for (LightPass& pass : lights->passes) sparePasses.push_back(std::move(pass));
+            lights->passes.clear();
+            passList.swap(lights->passes);
+            lights.reset();
+        }
+    }
     DrawBatch& BatchFor(std::vector<DrawBatch>& layer, int texture) {
-        if (layer.empty() || layer.back().texture != texture) layer.push_back({texture, {}, {}});
+        if (layer.empty() || layer.back().texture != texture) layer.push_back(SpareBatch(texture));
         return layer.back();
+    }
+    /// The light map of this frame, empty.
+    LightMap& StartLights() {
+        lights.emplace();
+        lights->passes.swap(passList);
+        return *lights;
+    }
+    LightPass& AddLightPass() {
+        LightPass pass;
+        if (!sparePasses.empty()) {
+            pass = std::move(sparePasses.back());
+            sparePasses.pop_back();
+            Empty(pass.glow);
+            Empty(pass.shadows);
+        }
+        lights->passes.push_back(std::move(pass));
+        return lights->passes.back();
     }
     /// A textured quad from four corners (counter-clockwise from bottom-left) and their uvs.
     void Quad(std::vector<DrawBatch>& layer, int texture, const Vec2 corners[4], const Vec2 uvs[4],
@@ -62,6 +94,26 @@ struct DrawList {
         for (int i = 0; i < 4; ++i) batch.vertices.push_back({corners[i], uvs[i], colour});
         for (int i : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(base + i);
     }
+
+private:
+    static void Empty(DrawBatch& batch) {
+        batch.vertices.clear();
+        batch.indices.clear();
+    }
+    DrawBatch SpareBatch(int texture) {
+        DrawBatch batch;
+        if (!spareBatches.empty()) {
+            batch = std::move(spareBatches.back());
+            spareBatches.pop_back();
+            Empty(batch);
+        }
+        batch.texture = texture;
+        return batch;
+    }
+
+    std::vector<DrawBatch> spareBatches;
+    std::vector<LightPass> sparePasses;
+    std::vector<LightPass> passList; // the light map's list of passes, for its storage
 };
 
 } // namespace ff

@@ -3,6 +3,9 @@
 #include "engine/graphics/light_2d.h"
 #include "engine/scene/object.h"
 
+#include <array>
+#include <optional>
+
 namespace ff {
 
 namespace {
@@ -34,23 +37,28 @@ Colour Glow(const Light2D& light, float strength) {
 }
 
 void AddGlow(DrawBatch& batch, const Light2D& light, Vec2 centre) {
-    std::vector<float> radii;
+    std::array<float, GlowRings + 1> radii{};
+    size_t count = 0;
     float inner = std::clamp(light.innerRadius, 0.0f, light.outerRadius);
-    if (inner > 0) radii.push_back(inner);
+    if (inner > 0) radii[count++] = inner;
     float span = light.outerRadius - inner;
     for (int ring = 1; ring <= GlowRings; ++ring)
-        radii.push_back(light.outerRadius - span * (1 - ring / float(GlowRings)));
+        radii[count++] = light.outerRadius - span * (1 - ring / float(GlowRings));
+    // A batch may hold several lights: this one's vertices follow those before it.
+    int base = static_cast<int>(batch.vertices.size());
     batch.vertices.push_back({centre, {0, 0}, Glow(light, 1)});
-    for (float radius : radii)
+    for (size_t r = 0; r < count; ++r) {
+        float radius = radii[r];
         for (int side = 0; side < GlowSides; ++side) {
             float angle = 2 * Pi * static_cast<float>(side) / GlowSides;
             Vec2 at = centre + Vec2(std::cos(angle), std::sin(angle)) * radius;
             batch.vertices.push_back({at, {0, 0}, Glow(light, light.Strength(radius))});
         }
-    auto ringVertex = [](int ring, int side) { return 1 + ring * GlowSides + side % GlowSides; };
+    }
+    auto ringVertex = [base](int ring, int side) { return base + 1 + ring * GlowSides + side % GlowSides; };
     for (int side = 0; side < GlowSides; ++side)
-        for (int i : {0, ringVertex(0, side), ringVertex(0, side + 1)}) batch.indices.push_back(i);
-    for (int ring = 1; ring < static_cast<int>(radii.size()); ++ring)
+        for (int i : {base, ringVertex(0, side), ringVertex(0, side + 1)}) batch.indices.push_back(i);
+    for (int ring = 1; ring < static_cast<int>(count); ++ring)
         for (int side = 0; side < GlowSides; ++side) {
             int a = ringVertex(ring - 1, side), b = ringVertex(ring - 1, side + 1);
             int c = ringVertex(ring, side + 1), d = ringVertex(ring, side);
@@ -89,33 +97,27 @@ void AddShadows(DrawBatch& batch, const ShadowShape& shape, Vec2 light, float re
 }
 } // namespace
 
-std::vector<Lighting::Blocker> Lighting::Blockers() const {
-    std::vector<Blocker> blockers;
+void Lighting::FindBlockers() const {
+    blockers.clear();
     for (const ShadowCaster2D* caster : casters)
-        for (auto& shape : caster->WorldShapes())
-            if (shape.points.size() >= 2) blockers.push_back({shape, BoundsOf(shape.points)});
-    return blockers;
+        for (auto& shape : caster->PlacedShapes())
+            if (shape.points.size() >= 2) blockers.push_back({&shape, BoundsOf(shape.points)});
 }
 
-LightPass Lighting::Pass(const Light2D& light, const std::vector<Blocker>& blockers) const {
-    LightPass pass;
+void Lighting::AddShadowsOf(LightPass& pass, const Light2D& light) const {
     Vec2 centre = light.GetObject().Position();
-    AddGlow(pass.glow, light, centre);
-    if (!light.CastsShadows()) return pass;
-    Rect reach = CircleBounds(centre, light.outerRadius);
     float alpha = Clamp01(light.shadowIntensity);
     for (auto& blocker : blockers)
-        if (blocker.bounds.Overlaps(reach))
-            AddShadows(pass.shadows, blocker.shape, centre, light.outerRadius, alpha);
-    return pass;
+        if (blocker.bounds.Overlaps(pass.reach))
+            AddShadows(pass.shadows, *blocker.shape, centre, light.outerRadius, alpha);
 }
 
 void Lighting::Fill(DrawList& list, const Rect& view) const {
     if (lights.empty()) return;
-    LightMap map;
+    LightMap& map = list.StartLights();
     map.scale = mapScale;
     map.litBatches = list.world.size();
-    std::vector<const Light2D*> inView;
+    inView.clear();
     for (const Light2D* light : lights) {
         if (light->kind == LightKind::Global) {
             Colour glow = Glow(*light, 1);
@@ -126,9 +128,27 @@ void Lighting::Fill(DrawList& list, const Rect& view) const {
         }
     }
     bool anyShadows = std::any_of(inView.begin(), inView.end(), [](auto* l) { return l->CastsShadows(); });
-    std::vector<Blocker> blockers = anyShadows ? Blockers() : std::vector<Blocker>{};
-    for (const Light2D* light : inView) map.passes.push_back(Pass(*light, blockers));
-    list.lights = std::move(map);
+    if (anyShadows) FindBlockers();
+    // The lights that cast no shadows share one pass: each only adds its glow, and adding is done in any
+    // order.
+    std::optional<size_t> shared;
+    for (const Light2D* light : inView) {
+        Vec2 centre = light->GetObject().Position();
+        Rect reach = CircleBounds(centre, light->outerRadius);
+        if (!light->CastsShadows() && shared) {
+            LightPass& pass = map.passes[*shared];
+            AddGlow(pass.glow, *light, centre);
+            pass.reach = {glm::min(pass.reach.min, reach.min), glm::max(pass.reach.max, reach.max)};
+            continue;
+        }
+        LightPass& pass = list.AddLightPass();
+        pass.reach = reach;
+        AddGlow(pass.glow, *light, centre);
+        if (light->CastsShadows())
+            AddShadowsOf(pass, *light);
+        else
+            shared = map.passes.size() - 1;
+    }
 }
 
 } // namespace ff

@@ -27,14 +27,18 @@ public:
 
 private:
     struct Blocker {
-        ShadowShape shape;
+        const ShadowShape* shape; // held by its caster
         Rect bounds;
     };
-    std::vector<Blocker> Blockers() const;
-    LightPass Pass(const Light2D& light, const std::vector<Blocker>& blockers) const;
+    /// The shapes of the casters, into `blockers`.
+    void FindBlockers() const;
+    void AddShadowsOf(LightPass& pass, const Light2D& light) const;
 
     std::vector<Light2D*> lights;
     std::vector<ShadowCaster2D*> casters;
+    // Kept from frame to frame for their storage.
+    mutable std::vector<const Light2D*> inView;
+    mutable std::vector<Blocker> blockers;
 };
 
 } // namespace ff

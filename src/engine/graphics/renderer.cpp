@@ -80,12 +80,11 @@ void SceneRenderer::Fill(DrawList& list, float aspect, bool outlines) const {
     Vec2 half{list.cameraHalfHeight * aspect, list.cameraHalfHeight};
     DrawContext context{list, *atlas, {list.cameraCentre - half, list.cameraCentre + half}};
 
-    std::vector<const Drawable*> sorted(drawables.begin(), drawables.end());
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Drawable* a, const Drawable* b) {
-        if (a->SortingLayer() != b->SortingLayer()) return a->SortingLayer() < b->SortingLayer();
-        return a->Order() < b->Order();
-    });
-    for (const Drawable* drawable : sorted) drawable->Emit(context);
+    sorted.clear();
+    for (size_t i = 0; i < drawables.size(); ++i)
+        sorted.push_back({drawables[i]->SortingLayer(), drawables[i]->Order(), i, drawables[i]});
+    std::sort(sorted.begin(), sorted.end());
+    for (const Placed& placed : sorted) placed.drawable->Emit(context);
     if (const auto* lighting = world.FindSystem<Lighting>()) lighting->Fill(list, context.view);
 
     if (!outlines) return;

@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 
+#include <tuple>
 #include <vector>
 
 namespace ff {
@@ -52,6 +53,15 @@ public:
 private:
     World& world;
     std::vector<Drawable*> drawables;
+    struct Placed {
+        int layer, order;
+        size_t index; // where it came in the list: equals keep it (a stable sort would allocate)
+        const Drawable* drawable;
+        bool operator<(const Placed& o) const {
+            return std::tie(layer, order, index) < std::tie(o.layer, o.order, o.index);
+        }
+    };
+    mutable std::vector<Placed> sorted; // kept from frame to frame for its storage
 };
 
 } // namespace ff

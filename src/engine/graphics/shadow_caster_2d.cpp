@@ -42,6 +42,20 @@ std::vector<ShadowShape> ShadowCaster2D::WorldShapes() const {
     return shapes;
 }
 
+const std::vector<ShadowShape>& ShadowCaster2D::PlacedShapes() const {
+    const Affine& matrix = GetObject().WorldMatrix();
+    auto same = [](const Affine& a, const Affine& b) {
+        return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.offset == b.offset;
+    };
+    // A shape taken from colliders follows their sizes and switches as well: it is worked out every time.
+    if (points.empty() || !placedBy || !same(*placedBy, matrix) || placedFrom != points) {
+        placed = WorldShapes();
+        placedBy = matrix;
+        placedFrom = points;
+    }
+    return placed;
+}
+
 void ShadowCaster2D::AddColliderShapes(std::vector<ShadowShape>& out) const {
     const Affine& matrix = GetObject().WorldMatrix();
     for (auto& component : GetObject().Components()) {

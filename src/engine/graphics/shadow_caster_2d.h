@@ -3,7 +3,9 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/transform.h"
 
+#include <optional>
 #include <vector>
 
 namespace ff {
@@ -30,6 +32,9 @@ public:
 
     /// The shapes as they stand in the world now.
     std::vector<ShadowShape> WorldShapes() const;
+    /// WorldShapes(), kept while a caster of its own points stays where it is: the lights read them every
+    /// frame, and most casters are ground that never moves.
+    const std::vector<ShadowShape>& PlacedShapes() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -37,6 +42,10 @@ public:
 
 private:
     void AddColliderShapes(std::vector<ShadowShape>& out) const;
+
+    mutable std::vector<ShadowShape> placed;
+    mutable std::optional<Affine> placedBy; // the world matrix `placed` was worked out under
+    mutable std::vector<Vec2> placedFrom;   // and the points
 };
 
 } // namespace ff

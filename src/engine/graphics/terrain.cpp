@@ -229,41 +229,60 @@ const SpriteFrame* Terrain::FindTile(const SpriteAtlas& atlas, std::string tile)
     return atlas.Find(tileset + "fill");
 }
 
-void Terrain::Emit(DrawContext& context) const {
-    Vec2 base = origin;
-    int x0 = std::max(0, static_cast<int>(std::floor(context.view.min.x - base.x)) - 1);
-    int x1 = std::min(Width(), static_cast<int>(std::ceil(context.view.max.x - base.x)) + 1);
-    int y0 = std::max(0, static_cast<int>(std::floor(context.view.min.y - base.y)) - 1);
-    int y1 = std::min(Height(), static_cast<int>(std::ceil(context.view.max.y - base.y)) + 1);
+Terrain::CellArt Terrain::ArtOf(const SpriteAtlas& atlas, int x, int y) const {
+    CellArt art;
+    if (!IsSolid(x, y)) return art;
+    std::string tile = TileFor(x, y);
+    art.frame = FindTile(atlas, tile);
+    if (!art.frame) return art;
     // Each tile is cut at the sides it shares with ground, so that neighbours meet edge to edge without a
     // seam; towards the open it keeps its overhang (caps, rounded ends). Inner corners follow on top.
-    struct Overlay {
-        const SpriteFrame* frame;
-        Affine at;
-        Rect ink;
+    art.part = DrawContext::Bounds(*art.frame);
+    if (IsSolid(x - 1, y)) art.part.min.x = -0.5f;
+    if (IsSolid(x + 1, y)) art.part.max.x = 0.5f;
+    if (IsSolid(x, y - 1)) art.part.min.y = -0.5f;
+    if (IsSolid(x, y + 1)) art.part.max.y = 0.5f;
+    auto corners = InnerCornersFor(x, y);
+    if (FindInnerCorner(tile)) corners.push_back(tile);
+    art.firstCorner = static_cast<uint32_t>(cornerArt.size());
+    for (auto& name : corners)
+        if (const SpriteFrame* corner = atlas.Find(tileset + name))
+            cornerArt.push_back({corner, CornerInk(*FindInnerCorner(name))});
+    art.corners = static_cast<uint32_t>(cornerArt.size()) - art.firstCorner;
+    return art;
+}
+
+void Terrain::PrepareArt(const SpriteAtlas& atlas) const {
+    artFrom = &atlas;
+    artWidth = Width();
+    cellArt.clear();
+    cornerArt.clear();
+    for (int y = 0; y < Height(); ++y)
+        for (int x = 0; x < artWidth; ++x) cellArt.push_back(ArtOf(atlas, x, y));
+}
+
+void Terrain::Emit(DrawContext& context) const {
+    if (artFrom != &context.atlas) PrepareArt(context.atlas);
+    Vec2 base = origin;
+    int x0 = std::max(0, static_cast<int>(std::floor(context.view.min.x - base.x)) - 1);
+    int x1 = std::min(artWidth, static_cast<int>(std::ceil(context.view.max.x - base.x)) + 1);
+    int y0 = std::max(0, static_cast<int>(std::floor(context.view.min.y - base.y)) - 1);
+    int y1 = std::min(Height(), static_cast<int>(std::ceil(context.view.max.y - base.y)) + 1);
+    auto placed = [&](int x, int y) {
+        return Affine::Compose(base + Vec2(x + 0.5f, y + 0.5f), false, 0, {1, 1});
     };
-    std::vector<Overlay> overlays;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
-            if (!IsSolid(x, y)) continue;
-            std::string tile = TileFor(x, y);
-            const SpriteFrame* frame = FindTile(context.atlas, tile);
-            if (!frame) continue;
-            Affine at = Affine::Compose(base + Vec2(x + 0.5f, y + 0.5f), false, 0, {1, 1});
-            Rect part = DrawContext::Bounds(*frame);
-            if (IsSolid(x - 1, y)) part.min.x = -0.5f;
-            if (IsSolid(x + 1, y)) part.max.x = 0.5f;
-            if (IsSolid(x, y - 1)) part.min.y = -0.5f;
-            if (IsSolid(x, y + 1)) part.max.y = 0.5f;
-            context.FramePart(*frame, at, {}, part, part);
-            auto corners = InnerCornersFor(x, y);
-            if (FindInnerCorner(tile)) corners.push_back(tile);
-            for (auto& name : corners)
-                if (const SpriteFrame* corner = context.atlas.Find(tileset + name))
-                    overlays.push_back({corner, at, CornerInk(*FindInnerCorner(name))});
+            const CellArt& art = cellArt[static_cast<size_t>(y) * artWidth + x];
+            if (art.frame) context.FramePart(*art.frame, placed(x, y), {}, art.part, art.part);
         }
-    for (auto& overlay : overlays)
-        context.FramePart(*overlay.frame, overlay.at, {}, overlay.ink, overlay.ink);
+    // The corners go over every tile, in the order of their cells.
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const CellArt& art = cellArt[static_cast<size_t>(y) * artWidth + x];
+            for (uint32_t i = art.firstCorner; i < art.firstCorner + art.corners; ++i)
+                context.FramePart(*cornerArt[i].frame, placed(x, y), {}, cornerArt[i].ink, cornerArt[i].ink);
+        }
 }
 
 void BackdropLayer::Describe(Schema<BackdropLayer>& schema) {

@@ -53,6 +53,24 @@ private:
     bool Holds(int x, int y, const std::string& chars) const;
     void AddShadowCasters();
     const struct SpriteFrame* FindTile(const class SpriteAtlas& atlas, std::string tile) const;
+
+    /// What a cell shows: its tile, cut where it meets ground, and the inner corners over it. The cells
+    /// never change, so their art is worked out once, on the first frame drawn, rather than every frame.
+    struct CellArt {
+        const struct SpriteFrame* frame = nullptr;
+        Rect part;
+        uint32_t firstCorner = 0, corners = 0; // in cornerArt
+    };
+    struct CornerArt {
+        const struct SpriteFrame* frame;
+        Rect ink;
+    };
+    void PrepareArt(const class SpriteAtlas& atlas) const;
+    CellArt ArtOf(const class SpriteAtlas& atlas, int x, int y) const;
+    mutable std::vector<CellArt> cellArt; // row by row from the bottom, artWidth to a row
+    mutable std::vector<CornerArt> cornerArt;
+    mutable int artWidth = 0;
+    mutable const class SpriteAtlas* artFrom = nullptr;
 };
 
 /// A backdrop picture that scrolls slower than the world (factor 0 moves with the camera, 1 with the world)

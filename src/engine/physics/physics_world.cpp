@@ -168,11 +168,11 @@ void PhysicsWorld::RemoveCarrierVelocities() {
 
 void PhysicsWorld::SyncTransformsOut() {
     // Parents first: a parent's move carries its children's transforms, which their own bodies then set.
-    std::vector<std::pair<int, Body*>> ordered;
-    for (Body* body : bodies) ordered.push_back({Depth(body->GetObject()), body});
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [depth, body] : ordered) {
+    byDepth.clear();
+    for (size_t i = 0; i < bodies.size(); ++i)
+        byDepth.push_back({Depth(bodies[i]->GetObject()), i, bodies[i]});
+    std::sort(byDepth.begin(), byDepth.end()); // as stable as by depth alone, and without allocating
+    for (auto& [depth, index, body] : byDepth) {
         if (body->bodyType == BodyType::Static) continue;
         Object& object = body->GetObject();
         object.SetPositionFromBody(FromB2(body->body->GetPosition()), body->body->GetAngle() / DegToRad,
@@ -212,7 +212,8 @@ void PhysicsWorld::Touch(Collider& a, Collider& b, bool begin, bool trigger, Vec
 void PhysicsWorld::FindAreasBox2DMisses() {
     // Box2D only makes contacts where a dynamic body takes part; a trigger on a kinematic or static body
     // still meets the static and kinematic colliders it overlaps, so those pairs are found here.
-    std::map<PairKey, bool> now;
+    std::vector<PairKey>& now = areasNow;
+    now.clear();
     for (Body* body : bodies) {
         if (body->bodyType == BodyType::Dynamic || !body->body) continue;
         for (b2Fixture* own = body->body->GetFixtureList(); own; own = own->GetNext()) {
@@ -220,59 +221,88 @@ void PhysicsWorld::FindAreasBox2DMisses() {
             if (!a) continue;
             for (int child = 0; child < own->GetShape()->GetChildCount(); ++child) {
                 struct Query : b2QueryCallback {
-                    std::vector<b2Fixture*> found;
+                    std::vector<b2Fixture*>& found;
+                    explicit Query(std::vector<b2Fixture*>& into) : found(into) {}
                     bool ReportFixture(b2Fixture* fixture) override {
                         found.push_back(fixture);
                         return true;
                     }
-                } query;
+                } query(queried);
+                queried.clear();
                 b2->QueryAABB(&query, own->GetAABB(child));
-                for (b2Fixture* other : query.found) {
+                for (b2Fixture* other : queried) {
                     Collider* b = ColliderOf(other);
                     if (!b || b == a || other->GetBody() == own->GetBody()) continue;
                     if (other->GetBody()->GetType() == b2_dynamicBody) continue; // Box2D has this pair
                     if (!own->IsSensor() && !other->IsSensor()) continue;
                     if (!listener->ShouldCollide(own, other)) continue;
                     PairKey key = KeyOf(*a, *b);
-                    if (now.count(key)) continue;
+                    if (std::find(now.begin(), now.end(), key) != now.end()) continue;
                     for (int otherChild = 0; otherChild < other->GetShape()->GetChildCount(); ++otherChild)
                         if (b2TestOverlap(own->GetShape(), child, other->GetShape(), otherChild,
                                           own->GetBody()->GetTransform(), other->GetBody()->GetTransform())) {
-                            now[key] = true;
+                            now.push_back(key);
                             break;
                         }
                 }
             }
         }
     }
-    for (auto& [key, on] : now)
-        if (!foundAreas.count(key)) {
+    std::sort(now.begin(), now.end());
+    for (const PairKey& key : now)
+        if (!std::binary_search(foundAreas.begin(), foundAreas.end(), key)) {
             events.push_back({true, true, key.a, key.b, {0, 0}, {0, 0}});
             triggers[key] = true;
         }
-    for (auto& [key, on] : foundAreas)
-        if (!now.count(key)) {
+    for (const PairKey& key : foundAreas)
+        if (!std::binary_search(now.begin(), now.end(), key)) {
             events.push_back({false, true, key.a, key.b, {0, 0}, {0, 0}});
             triggers.erase(key);
         }
-    foundAreas = std::move(now);
+    foundAreas.swap(now);
 }
 
 void PhysicsWorld::EndAreasOf(const Collider& collider) {
     for (auto it = foundAreas.begin(); it != foundAreas.end();) {
-        if (it->first.a != collider.SlotHandle() && it->first.b != collider.SlotHandle()) {
+        if (it->a != collider.SlotHandle() && it->b != collider.SlotHandle()) {
             ++it;
             continue;
         }
-        events.push_back({false, true, it->first.a, it->first.b, {0, 0}, {0, 0}});
-        triggers.erase(it->first);
+        events.push_back({false, true, it->a, it->b, {0, 0}, {0, 0}});
+        triggers.erase(*it);
         it = foundAreas.erase(it);
     }
 }
 
 void PhysicsWorld::Dispatch(bool withStays) {
-    auto pending = std::move(events);
-    events.clear();
+    // A callback may change colliders and so dispatch again: each depth has a list of its own, kept for its
+    // storage.
+    if (dispatching.size() <= dispatchDepth) dispatching.resize(dispatchDepth + 1);
+    std::vector<Event> pending;
+    pending.swap(dispatching[dispatchDepth]);
+    pending.clear();
+    pending.swap(events);
+    ++dispatchDepth;
+    DeliverEvents(pending);
+    --dispatchDepth;
+    dispatching[dispatchDepth].swap(pending);
+    if (!withStays) return;
+    // Callbacks may end or begin overlaps: the stays go to the pairs as they were when the step ended.
+    std::vector<PairKey> pairs;
+    pairs.swap(staying);
+    pairs.clear();
+    for (auto& [key, on] : triggers) pairs.push_back(key);
+    for (const PairKey& key : pairs) {
+        auto* a = static_cast<Collider*>(Slots::Resolve(key.a));
+        auto* b = static_cast<Collider*>(Slots::Resolve(key.b));
+        if (!a || !b) continue;
+        DeliverArea(*a, *b, 1);
+        DeliverArea(*b, *a, 1);
+    }
+    staying.swap(pairs);
+}
+
+void PhysicsWorld::DeliverEvents(const std::vector<Event>& pending) {
     for (auto& event : pending) {
         auto* a = static_cast<Collider*>(Slots::Resolve(event.a));
         auto* b = static_cast<Collider*>(Slots::Resolve(event.b));
@@ -284,14 +314,6 @@ void PhysicsWorld::Dispatch(bool withStays) {
             DeliverContact(*a, *b, event.begin, event.normal, event.point);
             DeliverContact(*b, *a, event.begin, -event.normal, event.point);
         }
-    }
-    if (!withStays) return;
-    for (auto& [key, on] : std::map(triggers)) {
-        auto* a = static_cast<Collider*>(Slots::Resolve(key.a));
-        auto* b = static_cast<Collider*>(Slots::Resolve(key.b));
-        if (!a || !b) continue;
-        DeliverArea(*a, *b, 1);
-        DeliverArea(*b, *a, 1);
     }
 }
 

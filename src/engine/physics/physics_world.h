@@ -8,11 +8,13 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 class b2World;
 class b2Body;
 class b2Shape;
+class b2Fixture;
 
 namespace ff {
 
@@ -75,6 +77,7 @@ private:
         bool operator<(const PairKey& o) const {
             return std::tie(first, second) < std::tie(o.first, o.second);
         }
+        bool operator==(const PairKey& o) const { return first == o.first && second == o.second; }
     };
     PairKey KeyOf(Collider& a, Collider& b) const;
     struct Event {
@@ -105,6 +108,7 @@ private:
     void RemoveCarrierVelocities();
     /// Delivers the queued entries, exits and contacts; after a step also every stay.
     void Dispatch(bool withStays);
+    void DeliverEvents(const std::vector<Event>& pending);
     void FindAreasBox2DMisses();
     void EndAreasOf(const Collider& collider);
     /// Makes the joints of hinges whose bodies have all come into being since the last step.
@@ -129,8 +133,15 @@ private:
     std::map<PairKey, bool> triggers; // pairs in overlap with at least one trigger, for stay callbacks
     std::vector<Event> events;
     std::vector<std::pair<Handle, Handle>> ignored;
-    std::map<PairKey, bool> held;       // touches of a turned collider, by whether a trigger takes part
-    std::map<PairKey, bool> foundAreas; // overlaps with a trigger that no dynamic body takes part in
+    std::map<PairKey, bool> held;    // touches of a turned collider, by whether a trigger takes part
+    std::vector<PairKey> foundAreas; // overlaps with a trigger that no dynamic body takes part in, sorted
+    // Kept from step to step for their storage, so that a step allocates nothing.
+    std::vector<PairKey> areasNow;                       // the overlaps FindAreasBox2DMisses() finds
+    std::vector<b2Fixture*> queried;                     // what a box query found
+    std::vector<std::tuple<int, size_t, Body*>> byDepth; // bodies, parents first, else in their order
+    std::vector<PairKey> staying;                        // the pairs that get a stay callback
+    std::vector<std::vector<Event>> dispatching;         // the events each Dispatch() delivers, by depth
+    size_t dispatchDepth = 0;
     const Collider* remirroring = nullptr;
     bool inStep = false;
     uint64_t nextSerial = 1;

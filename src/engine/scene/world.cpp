@@ -78,13 +78,9 @@ void World::Step() {
     LoadPendingScene();
 }
 
-void World::Guard(const char* what, const Component* component, const std::function<void()>& callback) {
-    try {
-        callback();
-    } catch (const EmptyReference& error) {
-        log::Error("{} of {} on '{}': {}", what, component ? component->TypeName() : "?",
-                   component ? component->GetObject().Path() : "?", error.what());
-    }
+void World::ReportEmptyReference(const char* what, const Component* component, const EmptyReference& error) {
+    log::Error("{} of {} on '{}': {}", what, component ? component->TypeName() : "?",
+               component ? component->GetObject().Path() : "?", error.what());
 }
 
 bool World::CallOperation(Component& component, const std::string& operation,
@@ -101,8 +97,11 @@ bool World::CallOperation(Component& component, const std::string& operation,
 
 void World::RunPendingStarts() {
     while (!pendingStarts.empty()) {
-        auto batch = std::move(pendingStarts);
-        pendingStarts.clear();
+        // Swapped rather than moved, so that both lists keep their storage from frame to frame.
+        std::vector<Component*> batch;
+        batch.swap(startingNow);
+        batch.clear();
+        batch.swap(pendingStarts);
         for (Component* c : batch) {
             if (!Slots::Resolve(c->handle) || c->owner->removing) continue;
             if (c->started || !c->IsActiveAndEnabled()) {
@@ -112,6 +111,7 @@ void World::RunPendingStarts() {
             c->started = true;
             Guard("start-up", c, [&] { c->Start(); });
         }
+        startingNow.swap(batch);
         // Components created by a start-up start in this same pass.
         bool more = std::any_of(pendingStarts.begin(), pendingStarts.end(),
                                 [](Component* c) { return !c->started && c->IsActiveAndEnabled(); });
@@ -120,14 +120,21 @@ void World::RunPendingStarts() {
 }
 
 void World::RunDelayedCalls() {
-    auto firstDue =
-        std::stable_partition(delayedCalls.begin(), delayedCalls.end(),
-                              [&](const DelayedCall& call) { return call.due > gameTime + DueTolerance; });
-    std::vector<DelayedCall> due(std::make_move_iterator(firstDue),
-                                 std::make_move_iterator(delayedCalls.end()));
-    delayedCalls.erase(firstDue, delayedCalls.end());
-    std::stable_sort(due.begin(), due.end(),
-                     [](const DelayedCall& a, const DelayedCall& b) { return a.due < b.due; });
+    // The due calls leave the list in their order, and are made soonest first (the earlier queued first).
+    std::vector<DelayedCall> due;
+    due.swap(dueCalls);
+    due.clear();
+    size_t kept = 0;
+    for (size_t i = 0; i < delayedCalls.size(); ++i) {
+        if (delayedCalls[i].due <= gameTime + DueTolerance)
+            due.push_back(std::move(delayedCalls[i]));
+        else if (kept++ != i)
+            delayedCalls[kept - 1] = std::move(delayedCalls[i]);
+    }
+    delayedCalls.erase(delayedCalls.begin() + static_cast<std::ptrdiff_t>(kept), delayedCalls.end());
+    if (due.size() > 1)
+        std::stable_sort(due.begin(), due.end(),
+                         [](const DelayedCall& a, const DelayedCall& b) { return a.due < b.due; });
     for (auto& call : due) {
         auto* component = static_cast<Component*>(Slots::Resolve(call.component));
         if (!component || component->GetObject().IsRemoved()) continue;
@@ -139,6 +146,7 @@ void World::RunDelayedCalls() {
         }
         CallOperation(*component, call.operation, nullptr);
     }
+    dueCalls.swap(due);
 }
 
 void World::Resume(size_t index) {

@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/base/store.h"
 #include "engine/scene/object.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 
 #include <functional>
@@ -106,8 +107,15 @@ public:
     template <typename T> T* FindSystem() const;
 
     /// Runs a callback as the world runs component code: an empty reference or bad call inside it is logged
-    /// and ends that callback only.
-    void Guard(const char* what, const Component* component, const std::function<void()>& callback);
+    /// and ends that callback only. A template, so that a callback costs no allocation however much it holds.
+    template <typename Callback>
+    void Guard(const char* what, const Component* component, Callback&& callback) {
+        try {
+            callback();
+        } catch (const EmptyReference& error) {
+            ReportEmptyReference(what, component, error);
+        }
+    }
     bool CallOperation(Component& component, const std::string& operation,
                        const struct OperationArgument* argument);
 
@@ -135,6 +143,8 @@ private:
         float due;
     };
 
+    static void ReportEmptyReference(const char* what, const Component* component,
+                                     const EmptyReference& error);
     void NotifyMirrored(Object& object);
     void NotifyReparented(Object& object, Object* oldParent);
     void Activate(Object& object);
@@ -163,7 +173,9 @@ private:
     std::vector<std::unique_ptr<Object>> objects;
     std::vector<Component*> components; // creation order; removed ones are null until compacted
     std::vector<Component*> pendingStarts;
+    std::vector<Component*> startingNow; // the batch RunPendingStarts() is starting, kept for its storage
     std::vector<DelayedCall> delayedCalls;
+    std::vector<DelayedCall> dueCalls; // the calls RunDelayedCalls() is making, kept for its storage
     std::vector<RunningRoutine> routines;
     std::vector<PendingRemoval> removals;
     uint32_t nextRoutineId = 1;

@@ -90,6 +90,12 @@ size_t Font::CountVisible(const std::string& text, bool rich) {
 
 std::u32string DecodeUtf8(const std::string& text) {
     std::u32string out;
+    DecodeUtf8(text, out);
+    return out;
+}
+
+void DecodeUtf8(const std::string& text, std::u32string& out) {
+    out.clear();
     for (size_t i = 0; i < text.size();) {
         auto byte = static_cast<unsigned char>(text[i]);
         int extra = byte < 0x80           ? 0
@@ -112,7 +118,6 @@ std::u32string DecodeUtf8(const std::string& text) {
         out += broken ? Unknown : code;
         i += broken ? 1 : extra + 1;
     }
-    return out;
 }
 
 float Font::Layout::Width() const {
@@ -182,19 +187,38 @@ static void ApplyTag(const Tag& tag, Font::Layout& layout, std::vector<int>& col
 Font::Layout Font::Set(const std::string& text, float size, float maxWidth, bool wrap, bool rich,
                        float lineSpacing) const {
     Layout layout;
+    Set(layout, text, size, maxWidth, wrap, rich, lineSpacing);
+    return layout;
+}
+
+void Font::Set(Layout& layout, const std::string& text, float size, float maxWidth, bool wrap, bool rich,
+               float lineSpacing) const {
+    for (Line& line : layout.lines) layout.spareLines.push_back(std::move(line));
+    layout.lines.clear();
+    layout.colours.assign(1, {false, 0});
     float scale = size / bakedSize;
     layout.lineHeight = lineHeight * scale * lineSpacing;
-    std::u32string letters = DecodeUtf8(text);
-    std::vector<int> colourStack{0};
-    std::vector<float> sizeStack{1};
+    DecodeUtf8(text, letters);
+    colourStack.assign(1, 0);
+    sizeStack.assign(1, 1.0f);
     int boldDepth = 0;
     int shown = 0; // visible characters so far, tags aside
-    layout.lines.emplace_back();
+    auto addLine = [&] {
+        Line line;
+        if (!layout.spareLines.empty()) {
+            line = std::move(layout.spareLines.back());
+            layout.spareLines.pop_back();
+            line.glyphs.clear();
+            line.width = 0;
+        }
+        layout.lines.push_back(std::move(line));
+    };
+    addLine();
     float pen = 0;
     size_t lineStartGlyph = 0; // glyphs of the current word start here, for moving it down a line
     float wordStartPen = 0;
     auto newLine = [&] {
-        layout.lines.emplace_back();
+        addLine();
         pen = 0;
         wordStartPen = 0;
         lineStartGlyph = 0;
@@ -225,7 +249,7 @@ Font::Layout Font::Set(const std::string& text, float size, float maxWidth, bool
         }
         if (wrap && pen + advance > maxWidth && pen > 0) {
             // Carry the word begun on this line down, unless it began the line: then break inside it.
-            std::vector<Placed> carried;
+            carried.clear();
             if (lineStartGlyph > 0) {
                 carried.assign(line->glyphs.begin() + static_cast<long>(lineStartGlyph), line->glyphs.end());
                 line->glyphs.resize(lineStartGlyph);
@@ -257,7 +281,6 @@ Font::Layout Font::Set(const std::string& text, float size, float maxWidth, bool
         for (auto& placed : line.glyphs)
             line.width =
                 std::max(line.width, placed.at.x - placed.glyph->offset.x * placed.scale + placed.advance);
-    return layout;
 }
 
 } // namespace ff

@@ -39,6 +39,8 @@ public:
         float lineHeight = 0;
         float Height() const { return lineHeight * static_cast<float>(lines.size()); }
         float Width() const;
+
+        std::vector<Line> spareLines; // lines of an earlier setting, kept for their storage
     };
 
     /// Reads the YAML the baker writes; throws a DataError naming `file` when it is broken.
@@ -57,6 +59,10 @@ public:
     /// a letter at a time keeps its line breaks from the start.
     Layout Set(const std::string& text, float size, float maxWidth, bool wrap, bool rich,
                float lineSpacing = 1) const;
+    /// The same, into a layout set before, whose storage it reuses: a text that changes every frame (a
+    /// timer) is set again without allocating.
+    void Set(Layout& layout, const std::string& text, float size, float maxWidth, bool wrap, bool rich,
+             float lineSpacing = 1) const;
 
 private:
     std::map<char32_t, Glyph> glyphs;
@@ -64,9 +70,16 @@ private:
     float bakedSize = 64;
     float ascent = 0;
     float lineHeight = 0;
+    // What setting a text works with, kept for its storage.
+    mutable std::u32string letters;
+    mutable std::vector<int> colourStack;
+    mutable std::vector<float> sizeStack;
+    mutable std::vector<Placed> carried;
 };
 
 /// The codepoints of UTF-8 text; broken bytes come out as '?'.
 std::u32string DecodeUtf8(const std::string& text);
+/// The same, into `out`.
+void DecodeUtf8(const std::string& text, std::u32string& out);
 
 } // namespace ff

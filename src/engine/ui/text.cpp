@@ -19,9 +19,24 @@ Font::Layout Text::Set(const Font& font, float width) const {
     return font.Set(text, size, width, wrap, richText, lineSpacing);
 }
 
+const Font::Layout& Text::Laid(const Font& font, float width) const {
+    if (laid.font != &font || laid.text != text || laid.size != size || laid.width != width ||
+        laid.wrap != wrap || laid.richText != richText || laid.lineSpacing != lineSpacing) {
+        font.Set(laid.layout, text, size, width, wrap, richText, lineSpacing);
+        laid.font = &font;
+        laid.text = text;
+        laid.size = size;
+        laid.width = width;
+        laid.wrap = wrap;
+        laid.richText = richText;
+        laid.lineSpacing = lineSpacing;
+    }
+    return laid.layout;
+}
+
 void Text::Emit(UiDraw& draw, const UiBox& box, float alpha) const {
     if (!draw.font || text.empty()) return;
-    Font::Layout layout = Set(*draw.font, box.rect.Size().x);
+    const Font::Layout& layout = Laid(*draw.font, box.rect.Size().x);
     int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
     Rect area = box.rect; // in the parent's units; mapped onto the canvas glyph by glyph
     float blockTop = area.max.y - (area.Size().y - layout.Height()) * 0.5f * static_cast<float>(row);

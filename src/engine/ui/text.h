@@ -63,6 +63,19 @@ public:
     float lineSpacing = 1;
     /// How many of the visible characters are drawn (a typewriter counts them up); -1 for all.
     int visibleCharacters = -1;
+
+private:
+    /// The letters as last set, and what they were set from: a text that stays as it is is not set again
+    /// every frame.
+    struct SetLetters {
+        const Font* font = nullptr;
+        std::string text;
+        float size = 0, width = 0, lineSpacing = 0;
+        bool wrap = false, richText = false;
+        Font::Layout layout;
+    };
+    const Font::Layout& Laid(const Font& font, float width) const;
+    mutable SetLetters laid;
 };
 
 } // namespace ff

@@ -83,11 +83,24 @@ int StarManager::GetTotalStars(int totalLevels) const {
     return total;
 }
 
+const StarManager::LevelKeys& StarManager::KeysOf(int levelNumber) const {
+    size_t index = static_cast<size_t>(std::max(levelNumber, 1) - 1);
+    if (keys.size() <= index) keys.resize(index + 1);
+    LevelKeys& level = keys[index];
+    if (level.bestStars.empty()) {
+        level.bestStars = BestStarsKey(levelNumber);
+        for (int s = 0; s < HiddenStarsPerLevel; ++s)
+            level.hiddenStars.push_back(HiddenStarKey(levelNumber, s));
+    }
+    return level;
+}
+
 int StarManager::StarsOfLevel(int levelNumber) const {
     const Store& store = GetWorld().GetStore();
-    int stars = BestStarsOf(store, levelNumber);
-    for (int s = 0; s < HiddenStarsPerLevel; ++s)
-        if (store.GetInt(HiddenStarKey(levelNumber, s), 0) == 1) ++stars;
+    const LevelKeys& names = KeysOf(levelNumber);
+    int stars = std::clamp(store.GetInt(names.bestStars, 0), 0, static_cast<int>(LimitsPerLevel));
+    for (const std::string& key : names.hiddenStars)
+        if (store.GetInt(key, 0) == 1) ++stars;
     return stars;
 }
 

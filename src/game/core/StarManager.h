@@ -41,7 +41,14 @@ public:
     void Awake() override;
 
 private:
+    /// The record names a level's stars are kept under, made once: the counters read them every frame.
+    struct LevelKeys {
+        std::string bestStars;
+        std::vector<std::string> hiddenStars; // by star number
+    };
+    const LevelKeys& KeysOf(int levelNumber) const;
     int StarsOfLevel(int levelNumber) const;
+    mutable std::vector<LevelKeys> keys; // by level number - 1
 };
 
 } // namespace ff
