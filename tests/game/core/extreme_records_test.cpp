@@ -111,7 +111,7 @@ TEST_P(WildRecords, TheMenuOpensEveryPanelAndLevelsPlay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UnderEveryKey, WildRecords, ::testing::ValuesIn(Values),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace
 } // namespace ff::test
