@@ -20,8 +20,8 @@ std::string BestStarsKey(int levelNumber) { return fmt::format("Level{}BestStars
 
 /// A level's best rating as the store holds it, kept to what a finish can earn: a damaged or hand-edited
 /// record must not carry the totals past what an int holds.
-int BestStarsOf(const Store& store, int levelNumber) {
-    return std::clamp(store.GetInt(BestStarsKey(levelNumber), 0), 0, static_cast<int>(LimitsPerLevel));
+int BestStarsOf(const Store& store, const std::string& key) {
+    return std::clamp(store.GetInt(key, 0), 0, static_cast<int>(LimitsPerLevel));
 }
 } // namespace
 
@@ -79,7 +79,7 @@ int StarManager::CalculateStars(int levelIndex, float completionTime) const {
 
 int StarManager::GetTotalStars(int totalLevels) const {
     int total = 0;
-    for (int n = 1; n <= totalLevels; ++n) total += BestStarsOf(GetWorld().GetStore(), n);
+    for (int n = 1; n <= totalLevels; ++n) total += BestStarsOf(GetWorld().GetStore(), KeysOf(n).bestStars);
     return total;
 }
 
@@ -98,7 +98,7 @@ const StarManager::LevelKeys& StarManager::KeysOf(int levelNumber) const {
 int StarManager::StarsOfLevel(int levelNumber) const {
     const Store& store = GetWorld().GetStore();
     const LevelKeys& names = KeysOf(levelNumber);
-    int stars = std::clamp(store.GetInt(names.bestStars, 0), 0, static_cast<int>(LimitsPerLevel));
+    int stars = BestStarsOf(store, names.bestStars);
     for (const std::string& key : names.hiddenStars)
         if (store.GetInt(key, 0) == 1) ++stars;
     return stars;
